@@ -1,0 +1,17 @@
+#pragma once
+// The About window: the maker's logo in a window without border or title
+// bar; a click anywhere in it closes it.
+#include "../app/form.h"
+
+class Form3 : public forms::Form {
+public:
+    Form3();
+
+private:
+    void Click(std::wstring_view) override {}
+    void WindowClick() override { Form_Click(); }
+    void Paint(HDC dc) override;
+    bool PaintsWholeClientArea() const override { return true; }
+
+    void Form_Click();
+};

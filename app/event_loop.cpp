@@ -1,0 +1,24 @@
+#include "event_loop.h"
+
+#include "form.h"
+
+namespace forms {
+
+void RouteMessage(MSG& message) {
+    const HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (const Form* form = Form::FromWindow(root)) {
+        if (const HACCEL shortcuts = form->Accelerators();
+            shortcuts && root == ::GetActiveWindow() && ::TranslateAcceleratorW(root, shortcuts, &message))
+            return;
+        if (::IsDialogMessageW(root, &message)) return;
+    }
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+}
+
+void RunEventLoop() {
+    MSG message;
+    while (Form::LoadedCount() > 0 && ::GetMessageW(&message, nullptr, 0, 0) > 0) RouteMessage(message);
+}
+
+}  // namespace forms

@@ -1,0 +1,86 @@
+#pragma once
+// A window of the program: loaded from its window description by Show,
+// destroyed with its controls by Unload. Each window class derives from Form
+// and routes the clicks of its controls and menu entries to its handlers.
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fixed_decimal.h"
+#include "runtime_fault.h"
+#include "win_handle.h"
+#include "window_description.h"
+
+namespace forms {
+
+class Form {
+public:
+    explicit Form(const FormDescription& description);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Loads the window when it is not loaded, makes it visible and active.
+    void Show();
+    // Destroys the window and its controls together with what they show.
+    void Unload();
+    bool IsLoaded() const { return window_ != nullptr; }
+
+    const FormDescription& Description() const { return description_; }
+    HWND Window() const { return window_; }
+    HMENU MenuBar() const;
+    HACCEL Accelerators() const { return accelerators_.get(); }
+    // The child window of a control by its name; null when not loaded.
+    HWND Control(std::wstring_view name) const;
+
+    // A text box's Text or a label's Caption.
+    std::wstring Text(std::wstring_view control) const;
+    void SetText(std::wstring_view control, std::wstring_view text);
+
+    // The program's window behind a top-level window handle, if any.
+    static Form* FromWindow(HWND window);
+    // Number of the thread's loaded program windows.
+    static int LoadedCount();
+
+protected:
+    // The Click of a control or a menu entry, by name.
+    virtual void Click(std::wstring_view name) = 0;
+    // A click on the window's own client area.
+    virtual void WindowClick() {}
+    virtual void Paint(HDC) {}
+    // True when Paint covers the whole client area, so no background is erased first.
+    virtual bool PaintsWholeClientArea() const { return false; }
+
+    // Conversions of a coefficient box's text: a failure names the box, so
+    // the report puts the focus there.
+    float ReadSingle(std::wstring_view box) const;
+    FixedDecimal ReadFixed(std::wstring_view box) const;
+
+private:
+    struct LoadedFont;
+
+    void Load();
+    void CreateControls(int dpi);
+    void ApplyStacking();
+    void BuildMenu();
+    HWND FirstFocus() const;
+    void RunHandler(std::wstring_view name);
+    void ReportFault(Fault kind, std::wstring_view box);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT ControlColour(HDC dc, HWND control);
+    int ControlIndex(HWND control) const;
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    const FormDescription& description_;
+    HWND window_ = nullptr;
+    std::vector<HWND> controls_;  // parallel to description_.controls
+    std::vector<UniqueFont> fonts_;
+    UniqueAccelerators accelerators_;
+    UniqueIcon bigIcon_, smallIcon_;
+    HWND focusBeforeDeactivation_ = nullptr;
+    bool mouseDownInside_ = false;
+};
+
+}  // namespace forms

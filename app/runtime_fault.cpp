@@ -1,0 +1,19 @@
+#include "runtime_fault.h"
+
+namespace forms {
+
+const char* RuntimeFault::what() const noexcept {
+    switch (kind_) {
+    case Fault::InvalidNumber:
+        return "invalid number";
+    case Fault::ValueOutOfRange:
+        return "value out of range";
+    case Fault::ResultOutOfRange:
+        return "result out of range";
+    case Fault::OutOfResources:
+        return "out of resources";
+    }
+    return "runtime fault";
+}
+
+}  // namespace forms

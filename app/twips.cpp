@@ -1,0 +1,18 @@
+#include "twips.h"
+
+#include <windows.h>
+
+#include "win_handle.h"
+
+namespace forms {
+
+int ScreenDpi() {
+    ScreenDc screen;
+    return ::GetDeviceCaps(screen.get(), LOGPIXELSY);
+}
+
+int TwipsToPixels(int twips, int dpi) { return ::MulDiv(twips, dpi, 1440); }
+
+int PointsToFontHeight(int centipoints, int dpi) { return -::MulDiv(centipoints, dpi, 7200); }
+
+}  // namespace forms

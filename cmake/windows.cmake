@@ -1,0 +1,74 @@
+# Windows build: the program and its in-process GUI tests (run under Wine).
+enable_language(RC)
+# The resource scripts are UTF-8.
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
+
+set(windows_definitions UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+set(static_runtime -static -static-libgcc -static-libstdc++)
+
+# The window layer and the three windows.
+add_library(program_windows STATIC
+  app/form.cpp
+  app/twips.cpp
+  app/message_box.cpp
+  app/user_locale.cpp
+  app/event_loop.cpp
+  app/start.cpp
+  linear/form1.cpp
+  linear/form1_description.cpp
+  quadratic/form2.cpp
+  quadratic/form2_description.cpp
+  about/form3.cpp
+  about/logo_picture.cpp
+)
+target_link_libraries(program_windows PUBLIC numeric_core user32 gdi32)
+target_compile_definitions(program_windows PUBLIC ${windows_definitions})
+target_compile_definitions(numeric_core PUBLIC ${windows_definitions})
+velmora_warnings(program_windows)
+
+add_executable(velmora WIN32 app/main.cpp resources/icon.rc resources/version.rc)
+target_link_libraries(velmora PRIVATE program_windows)
+target_link_options(velmora PRIVATE -municode ${static_runtime})
+velmora_warnings(velmora)
+
+# GUI tests: the real windows in-process, driven through real messages.
+file(GLOB gui_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/gui/*.cpp)
+add_executable(gui_tests ${gui_test_sources} resources/icon.rc)
+target_link_libraries(gui_tests PRIVATE program_windows GTest::gtest version)
+target_link_options(gui_tests PRIVATE ${static_runtime})
+target_compile_definitions(gui_tests PRIVATE "VELMORA_EXE_NAME=L\"velmora.exe\"")
+velmora_warnings(gui_tests)
+add_dependencies(gui_tests velmora)
+
+add_test(NAME gui_tests COMMAND gui_tests)
+find_program(WINE_PROGRAM NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+if(WINE_PROGRAM)
+  set_property(TARGET gui_tests PROPERTY CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
+endif()
+
+# The About window's picture is drawn at build time by a small host program
+# (12 MB is not kept in git) and linked into the program's read-only data.
+find_program(HOST_CXX NAMES g++ c++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(logo_sources
+  ${CMAKE_SOURCE_DIR}/resources/draw_logo.cpp
+  ${CMAKE_SOURCE_DIR}/resources/logo_art.cpp
+  ${CMAKE_SOURCE_DIR}/resources/logo_bitmap.cpp
+  ${CMAKE_SOURCE_DIR}/resources/stroke_font.cpp
+  ${CMAKE_SOURCE_DIR}/resources/crayon_shape.cpp
+)
+set(logo_bitmap ${CMAKE_BINARY_DIR}/logo.bmp)
+add_custom_command(
+  OUTPUT ${logo_bitmap}
+  COMMAND ${HOST_CXX} -std=c++20 -O2 -I${CMAKE_SOURCE_DIR} ${logo_sources} -o ${CMAKE_BINARY_DIR}/draw_logo
+  COMMAND ${CMAKE_BINARY_DIR}/draw_logo ${logo_bitmap}
+  DEPENDS ${logo_sources}
+  COMMENT "Drawing the logo picture"
+  VERBATIM)
+add_custom_target(logo_picture DEPENDS ${logo_bitmap})
+add_dependencies(program_windows logo_picture)
+set_source_files_properties(about/logo_picture.cpp PROPERTIES
+  OBJECT_DEPENDS ${logo_bitmap}
+  COMPILE_DEFINITIONS VELMORA_LOGO_PATH=${logo_bitmap})
+# Under Wine an image whose file alignment is below the page size is copied
+# into private memory when it loads; at 4096 the picture stays mapped from the file.
+target_link_options(velmora PRIVATE -Wl,--file-alignment,4096)

@@ -1,0 +1,139 @@
+#include "gui_support.h"
+
+#include "app/event_loop.h"
+
+namespace gui_test {
+namespace {
+
+bool PumpAvailable() {
+    MSG message;
+    bool any = false;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        any = true;
+        if (message.message != WM_QUIT) forms::RouteMessage(message);
+    }
+    return any;
+}
+
+void Send(std::vector<INPUT> inputs) {
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    PumpUntilIdle();
+}
+
+INPUT Key(WORD virtualKey, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+}  // namespace
+
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        if (!PumpAvailable()) ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
+void PumpUntilIdle() {
+    // Idle means: nothing was waiting on two looks in a row, the second after
+    // giving the system a moment to deliver what it still had in hand.
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    int quietLooks = 0;
+    while (quietLooks < 2 && std::chrono::steady_clock::now() < end) {
+        if (PumpAvailable()) {
+            quietLooks = 0;
+        } else {
+            ++quietLooks;
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        }
+    }
+}
+
+void DrainQueue() {
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message != WM_QUIT) ::DispatchMessageW(&message);
+    }
+}
+
+void PressKey(WORD virtualKey, bool ctrl, bool shift) {
+    std::vector<INPUT> inputs;
+    if (ctrl) inputs.push_back(Key(VK_CONTROL, false));
+    if (shift) inputs.push_back(Key(VK_SHIFT, false));
+    inputs.push_back(Key(virtualKey, false));
+    inputs.push_back(Key(virtualKey, true));
+    if (shift) inputs.push_back(Key(VK_SHIFT, true));
+    if (ctrl) inputs.push_back(Key(VK_CONTROL, true));
+    Send(std::move(inputs));
+}
+
+void TypeText(const std::wstring& text) {
+    std::vector<INPUT> inputs;
+    for (const wchar_t ch : text) {
+        for (const bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = ch;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            inputs.push_back(input);
+        }
+    }
+    Send(std::move(inputs));
+}
+
+void ClickAt(POINT screenPoint) {
+    const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = static_cast<LONG>((screenPoint.x * 65535 + width / 2) / (width - 1));
+    move.mi.dy = static_cast<LONG>((screenPoint.y * 65535 + height / 2) / (height - 1));
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    INPUT down = move, up = move;
+    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    Send({move, down, up});
+}
+
+void ClickCentre(HWND window) {
+    RECT r;
+    ::GetWindowRect(window, &r);
+    ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring ClassName(HWND window) {
+    wchar_t name[64] = {};
+    ::GetClassNameW(window, name, 64);
+    return name;
+}
+
+RECT RectInParent(HWND window) {
+    RECT r;
+    ::GetWindowRect(window, &r);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+RECT ClientRect(HWND window) {
+    RECT r;
+    ::GetClientRect(window, &r);
+    return r;
+}
+
+MessageBoxRecorder::MessageBoxRecorder(int answer)
+    : redirect_([this, answer](const forms::MessageBoxRequest& request) {
+          requests_.push_back(request);
+          return answer;
+      }) {}
+
+}  // namespace gui_test

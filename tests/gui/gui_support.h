@@ -1,0 +1,50 @@
+#pragma once
+// Driving the real windows through real messages: input goes in through
+// SendInput, and waiting means pumping messages until a condition holds or a
+// deadline passes, never a bare sleep.
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/message_box.h"
+
+namespace gui_test {
+
+using namespace std::chrono_literals;
+
+// Pumps the thread's messages as the program's loop does until `done` holds;
+// false when the deadline passed first.
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = 5s);
+// Pumps until the queue stays empty (all input sent so far has been handled).
+void PumpUntilIdle();
+// Throws away whatever is queued, a stale WM_QUIT included.
+void DrainQueue();
+
+// Keyboard input into the active window, as a user types it.
+void PressKey(WORD virtualKey, bool ctrl = false, bool shift = false);
+void TypeText(const std::wstring& text);
+// A left click at the centre of a window (a button, or the About window).
+void ClickCentre(HWND window);
+void ClickAt(POINT screenPoint);
+
+std::wstring WindowText(HWND window);
+std::wstring ClassName(HWND window);
+// The window's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND window);
+RECT ClientRect(HWND window);
+
+// Records every message box asked for and answers it with `answer`.
+class MessageBoxRecorder {
+public:
+    explicit MessageBoxRecorder(int answer = IDOK);
+    const std::vector<forms::MessageBoxRequest>& requests() const { return requests_; }
+
+private:
+    std::vector<forms::MessageBoxRequest> requests_;
+    forms::MessageBoxRedirect redirect_;
+};
+
+}  // namespace gui_test

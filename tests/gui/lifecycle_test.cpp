@@ -1,0 +1,38 @@
+// Show, Unload, closing from the title bar and the end of the event loop.
+#include "app/event_loop.h"
+#include "form1_fixture.h"
+
+namespace gui_test {
+namespace {
+
+TEST_F(Form1Test, ShowingALoadedWindowKeepsWhatItShows) {
+    const HWND window = form().Window();
+    TypeText(L"42");
+    form().Show();
+    EXPECT_EQ(form().Window(), window);
+    EXPECT_EQ(text(L"Text2"), L"42");
+}
+
+TEST_F(Form1Test, UnloadThenShowLoadsAfreshFromTheDescription) {
+    TypeText(L"42");
+    form().SetText(L"Label10", L"3");
+    form().Unload();
+    EXPECT_FALSE(form().IsLoaded());
+    EXPECT_EQ(forms::Form::LoadedCount(), 0);
+    form().Show();
+    ASSERT_TRUE(form().IsLoaded());
+    EXPECT_EQ(text(L"Text2"), L"");
+    EXPECT_EQ(text(L"Label10"), L"");
+    EXPECT_TRUE(PumpUntil([] { return ::GetFocus() == control(L"Text2"); }));
+}
+
+TEST_F(Form1Test, ClosingTheLastWindowFromItsTitleBarEndsTheEventLoop) {
+    ::PostMessageW(form().Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    forms::RunEventLoop();
+    EXPECT_FALSE(form().IsLoaded());
+    MSG quit;
+    EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+}  // namespace
+}  // namespace gui_test
