@@ -5,9 +5,23 @@ if(VELMORA_SANITIZE)
   target_compile_options(numeric_core PRIVATE ${sanitize_flags})
 endif()
 
+# The drawing of the icon and the logo, checked byte for byte by the tests.
+add_library(resource_art STATIC
+  resources/crayon_shape.cpp
+  resources/icon_art.cpp
+  resources/icon_dib.cpp
+  resources/icon_file.cpp
+  resources/logo_art.cpp
+  resources/logo_bitmap.cpp
+  resources/stroke_font.cpp
+)
+target_include_directories(resource_art PUBLIC ${CMAKE_SOURCE_DIR})
+velmora_warnings(resource_art)
+
 file(GLOB native_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/native/*.cpp)
 add_executable(native_tests ${native_test_sources})
-target_link_libraries(native_tests PRIVATE numeric_core GTest::gtest_main)
+target_link_libraries(native_tests PRIVATE numeric_core resource_art GTest::gtest_main)
+target_compile_definitions(native_tests PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 velmora_warnings(native_tests)
 if(VELMORA_SANITIZE)
   target_compile_options(native_tests PRIVATE ${sanitize_flags})
