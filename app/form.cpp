@@ -210,9 +210,10 @@ void Form::Load() {
     const int dpi = ScreenDpi();
     const bool sizable = description_.border == BorderStyle::Sizable;
     // The maximize button is off: nothing in the window grows with it.
-    const DWORD style = (sizable ? (WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX) : WS_POPUP) | WS_CLIPCHILDREN;
+    // No WS_CLIPCHILDREN: a group box paints no interior, so the window paints it.
+    const DWORD style = sizable ? (WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX) : WS_POPUP;
     // A borderless window is created overlapped, so that the system places it.
-    const DWORD createStyle = sizable ? style : WS_OVERLAPPED | WS_CLIPCHILDREN;
+    const DWORD createStyle = sizable ? style : WS_OVERLAPPED;
     const DWORD exStyle = description_.showInTaskbar ? 0 : WS_EX_TOOLWINDOW;
 
     UniqueMenu menu;
@@ -260,7 +261,7 @@ void Form::Load() {
     if (!sizable) {
         // The system places only overlapped windows: the borderless window is
         // created as one, then loses its frame where it was put.
-        ::SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(WS_POPUP | WS_CLIPCHILDREN));
+        ::SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(WS_POPUP));
         ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace art {
-
 namespace {
 
 // Distance of (u, v) beyond the line through a and b, positive on its right
@@ -36,7 +35,7 @@ double CrayonDistance(const CrayonShape& shape, double u, double v) {
 CrayonPart CrayonPartAt(const CrayonShape& shape, double u, double v) {
     if (CrayonDistance(shape, u, v) >= 0.0) return CrayonPart::None;
     const double cone_start = shape.length - shape.cone_length;
-    if (u >= cone_start) return v > shape.shade_from ? CrayonPart::Shade : CrayonPart::Point;
+    if (u >= cone_start) return v > shape.shade_from ? CrayonPart::Shade : CrayonPart::Body;
     const double upper_band_at = cone_start - shape.collar_gap - shape.band_width;
     for (double band : {shape.butt_band_at, upper_band_at}) {
         if (u >= band && u < band + shape.band_width) return CrayonPart::Band;

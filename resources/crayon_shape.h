@@ -4,20 +4,20 @@
 // with the light coming from negative v and the shadow on positive v.
 namespace art {
 
-enum class CrayonPart { None, Body, Shade, Highlight, Band, Point };
+enum class CrayonPart { None, Body, Shade, Highlight, Band };
 
 struct CrayonShape {
-    double length;
-    double half_width;
-    double cone_length;       // the sharpened end, narrowing towards the point
-    double point_half_width;  // half-width of the blunt point
-    double point_offset;      // v of the point's middle: 0 for a symmetric cone
-    double shade_from;        // v beyond which the body lies in shadow
-    double highlight_from;    // v range of the glossy strip (both negative)
-    double highlight_to;
-    double band_width;        // the wrapper's two dark bands, along u (0: none)
-    double butt_band_at;      // where the lower band begins, from the butt
-    double collar_gap;        // bare crayon between the upper band and the cone
+    double length = 0;
+    double half_width = 0;
+    double cone_length = 0;       // the sharpened end, narrowing towards the point
+    double point_half_width = 0;  // half-width of the blunt point
+    double point_offset = 0;      // v of the point's middle: 0 for a symmetric cone
+    double shade_from = 0;        // v beyond which the crayon lies in shadow
+    double highlight_from = 0;    // v range of the glossy strip on the wrapper
+    double highlight_to = 0;
+    double band_width = 0;        // the wrapper's two dark bands, along u (0: none)
+    double butt_band_at = 0;      // where the lower band begins, from the butt
+    double collar_gap = 0;        // bare crayon between the upper band and the cone
 };
 
 // Signed distance to the crayon's outline: negative inside. The outline is a

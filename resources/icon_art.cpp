@@ -8,31 +8,39 @@
 namespace art {
 namespace {
 
-// The crayons lie at 45 degrees, point up and to the right, so every edge is
-// a clean pixel staircase. Positions are in diagonal pixel units: a pixel
-// (x, y) lies at s = x + y across the crayons and d = x - y along them.
+// The crayons lie at 45 degrees, pointing up and to the right, so that their
+// sides are clean pixel staircases and their cones' sides run straight or
+// in even steps. Positions are in diagonal units: pixel (x, y) lies at
+// s = x + y across the crayons and d = x - y along them; a crayon's own u and
+// v are d and s measured from its butt and its middle line.
 struct IconCrayon {
     std::uint8_t bright;
     std::uint8_t dark;
-    double centre_s;// the crayon's middle line
-    double butt_d;  // where its butt end sits
+    double middle_s;
+    double butt_d;
     double length;
 };
 
 struct IconLayout {
-    CrayonShape shape;  // lengths differ per crayon; the rest is shared
+    CrayonShape shape;  // all but the length, which each crayon sets
     IconCrayon crayons[3];
 };
 
 IconLayout LayoutFor(int size) {
     if (size == 32) {
+        // Six diagonals of colour each (hence the half-unit middles), a
+        // symmetric cone and two black wrapper bands; the middle crayon is
+        // the longest and the outer ones are staggered along it.
         return IconLayout{
-            CrayonShape{0, 3.0, 5, 0.5, 0, 1.0, -10, -10, 2, 4, 0},
+            {.half_width = 3.0, .cone_length = 5, .point_half_width = 0.5, .shade_from = 1.0, .band_width = 2,
+             .butt_band_at = 4},
             {{kRed, kMaroon, 24.5, -20.5, 36}, {kYellow, kOlive, 31.5, -26.5, 51}, {kBlue, kNavy, 38.5, -15.5, 35}}};
     }
     if (size == 16) {
+        // Three diagonals each, too narrow for bands; the cone is cut on the
+        // shadow side only, so that a pixel of colour still marks the point.
         return IconLayout{
-            CrayonShape{0, 1.5, 2, 0.5, -1, 0.5, -10, -10, 0, 100, 0},
+            {.half_width = 1.5, .cone_length = 2, .point_half_width = 0.5, .point_offset = -1, .shade_from = 0.5},
             {{kRed, kMaroon, 11, -9, 18}, {kYellow, kOlive, 15, -13, 26}, {kBlue, kNavy, 19, -7, 18}}};
     }
     throw std::invalid_argument("icon sizes are 32 and 16");
@@ -57,7 +65,7 @@ IndexedImage DrawCrayonIcon(int size) {
         shape.length = crayon.length;
         auto part_at = [&](int x, int y) {
             if (x < 0 || y < 0 || x >= size || y >= size) return CrayonPart::None;
-            return CrayonPartAt(shape, x - y - crayon.butt_d, x + y - crayon.centre_s);
+            return CrayonPartAt(shape, x - y - crayon.butt_d, x + y - crayon.middle_s);
         };
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {

@@ -107,7 +107,9 @@ void DrawColourRule(RgbImage& image) {
 
 RgbImage DrawLogo() {
     RgbImage image(kLogoWidth, kLogoHeight, kWhitePaper);
-    const CrayonShape shape{0, kHalfWidth, 14, 2.0, 0, 3.5, -6.5, -4, 3.5, 10, 6};
+    const CrayonShape shape{.half_width = kHalfWidth, .cone_length = 14, .point_half_width = 2.0, .shade_from = 3.5,
+                            .highlight_from = -6.5, .highlight_to = -4, .band_width = 3.5, .butt_band_at = 10,
+                            .collar_gap = 6};
     const PlacedCrayon crayons[] = {
         {&kRedCrayon, -20, -43, 80},
         {&kYellowCrayon, 0, -52, 102},

@@ -8,7 +8,7 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Debian packages each step needs; only missing ones are installed.
 BUILD_PACKAGES=(cmake make g++ googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
-WINE_PACKAGES=(wine64 xvfb xauth locales fonts-noto-cjk fonts-arphic-uming)
+WINE_PACKAGES=(wine64 xvfb xauth locales fonts-noto-cjk fonts-arphic-uming fonts-wine)
 
 install_packages() {
   local missing=()
