@@ -56,12 +56,14 @@ set(logo_sources
   ${CMAKE_SOURCE_DIR}/resources/stroke_font.cpp
   ${CMAKE_SOURCE_DIR}/resources/crayon_shape.cpp
 )
+file(GLOB logo_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.h)
 set(logo_bitmap ${CMAKE_BINARY_DIR}/logo.bmp)
 add_custom_command(
   OUTPUT ${logo_bitmap}
-  COMMAND ${HOST_CXX} -std=c++20 -O2 -I${CMAKE_SOURCE_DIR} ${logo_sources} -o ${CMAKE_BINARY_DIR}/draw_logo
+  COMMAND ${HOST_CXX} -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror
+          -I${CMAKE_SOURCE_DIR} ${logo_sources} -o ${CMAKE_BINARY_DIR}/draw_logo
   COMMAND ${CMAKE_BINARY_DIR}/draw_logo ${logo_bitmap}
-  DEPENDS ${logo_sources}
+  DEPENDS ${logo_sources} ${logo_headers}
   COMMENT "Drawing the logo picture"
   VERBATIM)
 add_custom_target(logo_picture DEPENDS ${logo_bitmap})

@@ -3,6 +3,10 @@
 //   icon32.dib, icon16.dib the two images alone, as RT_ICON resources
 //   icon_group.bin         the RT_GROUP_ICON directory naming them
 // Usage: draw_icon OUTPUT_DIRECTORY
+// The files are kept in resources/; after changing the drawing, rebuild and
+// rerun it from the repository's root:
+//   g++ -std=c++20 -I. resources/draw_icon.cpp resources/icon_art.cpp resources/icon_dib.cpp \
+//       resources/icon_file.cpp resources/crayon_shape.cpp -o /tmp/draw_icon && /tmp/draw_icon resources
 #include <cstdio>
 #include <fstream>
 #include <string>

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/twips.h"
-#include "form1_fixture.h"
+#include "window_fixture.h"
 
 namespace gui_test {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "form1_fixture.h"
+#include "window_fixture.h"
 
 namespace gui_test {
 namespace {

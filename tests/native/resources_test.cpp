@@ -180,8 +180,9 @@ TEST_F(IconFiles, KeptFilesMatchTheGenerator) {
         {32, 30001, art::EncodeIconDib(art::DrawCrayonIcon(32))},
         {16, 30002, art::EncodeIconDib(art::DrawCrayonIcon(16))},
     };
-    EXPECT_EQ(art::BuildIconFile(images), *ico_);
-    EXPECT_EQ(art::BuildIconGroup(images), *group_);
+    const char* hint = "resources/ is stale: rerun draw_icon on it (see draw_icon.cpp)";
+    EXPECT_EQ(art::BuildIconFile(images), *ico_) << hint;
+    EXPECT_EQ(art::BuildIconGroup(images), *group_) << hint;
 }
 
 constexpr std::size_t kDataOffset = 54;
