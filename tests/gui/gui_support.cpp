@@ -15,9 +15,9 @@ bool PumpAvailable() {
     return any;
 }
 
-void Send(std::vector<INPUT> inputs) {
+void Send(std::vector<INPUT> inputs, bool waitUntilHandled = true) {
     ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    PumpUntilIdle();
+    if (waitUntilHandled) PumpUntilIdle();
 }
 
 INPUT Key(WORD virtualKey, bool up) {
@@ -86,7 +86,7 @@ void TypeText(const std::wstring& text) {
     Send(std::move(inputs));
 }
 
-void ClickAt(POINT screenPoint) {
+void ClickAt(POINT screenPoint, bool waitUntilHandled) {
     const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
     INPUT move{};
     move.type = INPUT_MOUSE;
@@ -96,13 +96,13 @@ void ClickAt(POINT screenPoint) {
     INPUT down = move, up = move;
     down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
     up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    Send({move, down, up});
+    Send({move, down, up}, waitUntilHandled);
 }
 
-void ClickCentre(HWND window) {
+void ClickCentre(HWND window, bool waitUntilHandled) {
     RECT r;
     ::GetWindowRect(window, &r);
-    ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, waitUntilHandled);
 }
 
 std::wstring WindowText(HWND window) {

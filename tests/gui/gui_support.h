@@ -26,9 +26,10 @@ void DrainQueue();
 // Keyboard input into the active window, as a user types it.
 void PressKey(WORD virtualKey, bool ctrl = false, bool shift = false);
 void TypeText(const std::wstring& text);
-// A left click at the centre of a window (a button, or the About window).
-void ClickCentre(HWND window);
-void ClickAt(POINT screenPoint);
+// A left click at the centre of a window (a button, or the About window);
+// without waiting, the click is left queued for the caller's own loop.
+void ClickCentre(HWND window, bool waitUntilHandled = true);
+void ClickAt(POINT screenPoint, bool waitUntilHandled = true);
 
 std::wstring WindowText(HWND window);
 std::wstring ClassName(HWND window);
