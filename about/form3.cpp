@@ -25,8 +25,8 @@ void Form3::Form_Click() { Unload(); }
 
 void Form3::Paint(HDC dc) {
     // The picture at its own size, top-left on top-left, clipped by the client
-    // area and never scaled. A bottom-up bitmap keeps its top rows last, so
-    // only the rows on screen are handed over; the rest is never touched.
+    // area and never scaled, straight from the linked bytes: one row at a time
+    // and only as wide as what shows, so only the bytes on screen are read.
     const auto file = about::LogoBitmapFile();
     BITMAPFILEHEADER fileHeader;
     BITMAPINFOHEADER info;
@@ -34,16 +34,19 @@ void Form3::Paint(HDC dc) {
     std::memcpy(&fileHeader, file.data(), sizeof(fileHeader));
     std::memcpy(&info, file.data() + sizeof(fileHeader), sizeof(info));
     const LONG width = info.biWidth, height = info.biHeight;
-    const LONG stride = ((width * info.biBitCount + 31) / 32) * 4;
+    const auto stride = static_cast<std::size_t>(((width * info.biBitCount + 31) / 32) * 4);
     RECT client;
     ::GetClientRect(Window(), &client);
     const LONG rows = std::min<LONG>(height, client.bottom);
     const LONG columns = std::min<LONG>(width, client.right);
-    if (rows <= 0 || columns <= 0) return;
-    BITMAPINFOHEADER shown = info;
-    shown.biHeight = rows;
-    shown.biSizeImage = 0;
-    const unsigned char* bits = file.data() + fileHeader.bfOffBits + static_cast<std::size_t>((height - rows) * stride);
-    ::SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(columns), static_cast<DWORD>(rows), 0, 0, 0,
-                        static_cast<UINT>(rows), bits, reinterpret_cast<const BITMAPINFO*>(&shown), DIB_RGB_COLORS);
+    BITMAPINFOHEADER row = info;
+    row.biWidth = columns;
+    row.biHeight = 1;
+    row.biSizeImage = 0;
+    for (LONG y = 0; y < rows; ++y) {
+        // A bottom-up bitmap stores its top row last.
+        const unsigned char* bits = file.data() + fileHeader.bfOffBits + static_cast<std::size_t>(height - 1 - y) * stride;
+        ::SetDIBitsToDevice(dc, 0, y, static_cast<DWORD>(columns), 1, 0, 0, 0, 1, bits,
+                            reinterpret_cast<const BITMAPINFO*>(&row), DIB_RGB_COLORS);
+    }
 }

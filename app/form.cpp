@@ -17,7 +17,6 @@ namespace forms {
 namespace {
 
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, so Enter and Esc press nothing
-constexpr int kFirstMenuId = 1000;
 constexpr BYTE kGb2312 = GB2312_CHARSET;
 
 // A conversion of one coefficient box that failed: the report puts the focus there.
@@ -224,7 +223,7 @@ void Form::Load() {
         const auto& entries = description_.menu;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const auto& entry = entries[i];
-            const auto id = static_cast<WORD>(kFirstMenuId + i);
+            const auto id = static_cast<WORD>(MenuCommandId(i));
             if (!entry.parent) {
                 const HMENU popup = ::CreatePopupMenu();
                 ::AppendMenuW(menu.get(), MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), entry.caption);
@@ -411,7 +410,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                     controls[static_cast<std::size_t>(index)].kind == ControlKind::CommandButton)
                     RunHandler(controls[static_cast<std::size_t>(index)].name);
             } else {
-                const int index = id - kFirstMenuId;
+                const int index = id - MenuCommandId(0);
                 if (index >= 0 && static_cast<std::size_t>(index) < menu.size())
                     RunHandler(menu[static_cast<std::size_t>(index)].name);
             }

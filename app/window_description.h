@@ -1,6 +1,7 @@
 #pragma once
 // A window description: the stored layout of one window, kept as data. The
 // window layer builds the real window and its standard child controls from it.
+#include <cstddef>
 #include <span>
 
 namespace forms {
@@ -44,6 +45,10 @@ struct MenuEntryDescription {
     wchar_t ctrlShortcut = 0;  // 'A' for Ctrl+A; 0 for none
     bool checked = false;
 };
+
+// The command id of a menu entry: the window layer numbers the entries in
+// order, clear of the control ids and of IDOK and IDCANCEL.
+constexpr int MenuCommandId(std::size_t entryIndex) { return 1000 + static_cast<int>(entryIndex); }
 
 enum class BorderStyle { Sizable, None };
 enum class Placement {

@@ -74,3 +74,10 @@ set_source_files_properties(about/logo_picture.cpp PROPERTIES
 # Under Wine an image whose file alignment is below the page size is copied
 # into private memory when it loads; at 4096 the picture stays mapped from the file.
 target_link_options(velmora PRIVATE -Wl,--file-alignment,4096)
+
+# The benchmark's driver (not a test: scripts/benchmark.sh prints its figures).
+add_executable(startup_probe tests/bench/startup_probe.cpp)
+target_compile_definitions(startup_probe PRIVATE ${windows_definitions})
+target_include_directories(startup_probe PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_options(startup_probe PRIVATE -municode ${static_runtime})
+velmora_warnings(startup_probe)
