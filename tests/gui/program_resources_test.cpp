@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -100,6 +101,17 @@ TEST_F(ProgramResources, VersionBlockHoldsEveryField) {
         {L"InternalName", L"二元一次Quenby  Velmora"},
         {L"OriginalFilename", L"二元一次Quenby  Velmora.exe"},
     };
+    // The keys stand in the block in this order.
+    const HRSRC version = ::FindResourceW(module_, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16));
+    const auto* raw = static_cast<const wchar_t*>(::LockResource(::LoadResource(module_, version)));
+    const std::wstring_view rawBlock(raw, ::SizeofResource(module_, version) / sizeof(wchar_t));
+    std::size_t previous = 0;
+    for (const auto& [key, value] : strings) {
+        const std::size_t at = rawBlock.find(key);
+        ASSERT_NE(at, std::wstring_view::npos);
+        EXPECT_GT(at, previous) << testing::PrintToString(std::wstring(key));
+        previous = at;
+    }
     for (const auto& [key, value] : strings) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(key)));
         const std::wstring query = std::wstring(L"\\StringFileInfo\\080404B0\\") + key;
