@@ -15,6 +15,21 @@
 
 namespace forms {
 
+// One row of a window's table of handlers: a control or menu entry by name
+// and the handler its Click runs.
+template <class FormClass>
+struct ClickHandler {
+    const wchar_t* name;
+    void (FormClass::*handler)();
+};
+
+// Runs the handler that `handlers` lists for `name`, if any.
+template <class FormClass, std::size_t N>
+void RunClickHandler(FormClass& form, const ClickHandler<FormClass> (&handlers)[N], std::wstring_view name) {
+    for (const auto& row : handlers)
+        if (name == row.name) return (form.*row.handler)();
+}
+
 class Form {
 public:
     explicit Form(const FormDescription& description);

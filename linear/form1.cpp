@@ -25,12 +25,15 @@ constexpr wchar_t kUsage[] =
 Form1::Form1() : Form(linear::Form1Description()) {}
 
 void Form1::Click(std::wstring_view name) {
-    if (name == L"Command1") Command1_Click();
-    else if (name == L"Command2") Command2_Click();
-    else if (name == L"二元一次方程") 二元一次方程_Click();
-    else if (name == L"一元二次方程") 一元二次方程_Click();
-    else if (name == L"用法说明") 用法说明_Click();
-    else if (name == L"关于") 关于_Click();
+    static constexpr forms::ClickHandler<Form1> kHandlers[] = {
+        {L"Command1", &Form1::Command1_Click},
+        {L"Command2", &Form1::Command2_Click},
+        {L"二元一次方程", &Form1::二元一次方程_Click},
+        {L"一元二次方程", &Form1::一元二次方程_Click},
+        {L"用法说明", &Form1::用法说明_Click},
+        {L"关于", &Form1::关于_Click},
+    };
+    forms::RunClickHandler(*this, kHandlers, name);
 }
 
 void Form1::Command1_Click() {

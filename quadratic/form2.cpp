@@ -19,12 +19,15 @@ constexpr wchar_t kUsage[] =
 Form2::Form2() : Form(quadratic::Form2Description()) {}
 
 void Form2::Click(std::wstring_view name) {
-    if (name == L"C1") C1_Click();
-    else if (name == L"Command1") Command1_Click();
-    else if (name == L"一元二次方程") 一元二次方程_Click();
-    else if (name == L"二元一次方程") 二元一次方程_Click();
-    else if (name == L"用法说明") 用法说明_Click();
-    else if (name == L"关于") 关于_Click();
+    static constexpr forms::ClickHandler<Form2> kHandlers[] = {
+        {L"C1", &Form2::C1_Click},
+        {L"Command1", &Form2::Command1_Click},
+        {L"一元二次方程", &Form2::一元二次方程_Click},
+        {L"二元一次方程", &Form2::二元一次方程_Click},
+        {L"用法说明", &Form2::用法说明_Click},
+        {L"关于", &Form2::关于_Click},
+    };
+    forms::RunClickHandler(*this, kHandlers, name);
 }
 
 void Form2::C1_Click() {

@@ -8,13 +8,6 @@
 namespace gui_test {
 namespace {
 
-struct ExpectedControl {
-    const wchar_t* name;
-    const wchar_t* className;
-    const wchar_t* text;
-    RECT pixels;  // in the window's client area at 96 DPI
-};
-
 // Twips divided by 15; controls in the result frame are offset by its corner (16, 112).
 const std::array<ExpectedControl, 27> kLayout{{
     {L"Label5", L"Static", L"{", {16, 24, 41, 89}},
@@ -75,19 +68,7 @@ TEST_F(Form1Test, WindowHasCaptionClientSizeIconAndNoMaximizeButton) {
 }
 
 TEST_F(Form1Test, EveryControlIsAStandardChildAtItsPlace) {
-    for (const auto& expected : kLayout) {
-        SCOPED_TRACE(expected.name);
-        const HWND c = control(expected.name);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(::GetParent(c), form().Window());
-        EXPECT_EQ(ClassName(c), expected.className);
-        EXPECT_EQ(WindowText(c), expected.text);
-        const RECT r = RectInParent(c);
-        EXPECT_EQ(r.left, expected.pixels.left);
-        EXPECT_EQ(r.top, expected.pixels.top);
-        EXPECT_EQ(r.right, expected.pixels.right);
-        EXPECT_EQ(r.bottom, expected.pixels.bottom);
-    }
+    ExpectControlsAt(form().Window(), kLayout, control);
 }
 
 TEST_F(Form1Test, FontsFollowTheDescription) {

@@ -8,13 +8,6 @@
 namespace gui_test {
 namespace {
 
-struct ExpectedControl {
-    const wchar_t* name;
-    const wchar_t* className;
-    const wchar_t* text;
-    RECT pixels;  // client area at 96 DPI: twips divided by 15
-};
-
 const std::array<ExpectedControl, 22> kLayout{{
     {L"T1", L"Edit", L"", {16, 24, 57, 49}},
     {L"Label1", L"Static", L"x  +", {64, 24, 113, 49}},
@@ -82,18 +75,7 @@ TEST_F(QuadraticTest, WindowOpensAtItsFixedPlaceWithCaptionAndSize) {
 }
 
 TEST_F(QuadraticTest, EveryControlIsAStandardChildAtItsPlace) {
-    for (const auto& expected : kLayout) {
-        SCOPED_TRACE(expected.name);
-        const HWND c = control(expected.name);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(ClassName(c), expected.className);
-        EXPECT_EQ(WindowText(c), expected.text);
-        const RECT r = RectInParent(c);
-        EXPECT_EQ(r.left, expected.pixels.left);
-        EXPECT_EQ(r.top, expected.pixels.top);
-        EXPECT_EQ(r.right, expected.pixels.right);
-        EXPECT_EQ(r.bottom, expected.pixels.bottom);
-    }
+    ExpectControlsAt(form().Window(), kLayout, control);
     EXPECT_FALSE(::IsWindowEnabled(control(L"Command2")));
 }
 

@@ -1,5 +1,7 @@
 #include "gui_support.h"
 
+#include <gtest/gtest.h>
+
 #include "app/event_loop.h"
 
 namespace gui_test {
@@ -128,6 +130,23 @@ RECT ClientRect(HWND window) {
     RECT r;
     ::GetClientRect(window, &r);
     return r;
+}
+
+void ExpectControlsAt(HWND window, std::span<const ExpectedControl> expected,
+                      const std::function<HWND(const wchar_t*)>& control) {
+    for (const auto& e : expected) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(e.name)));
+        const HWND c = control(e.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(::GetParent(c), window);
+        EXPECT_EQ(ClassName(c), e.className);
+        EXPECT_EQ(WindowText(c), e.text);
+        const RECT r = RectInParent(c);
+        EXPECT_EQ(r.left, e.pixels.left);
+        EXPECT_EQ(r.top, e.pixels.top);
+        EXPECT_EQ(r.right, e.pixels.right);
+        EXPECT_EQ(r.bottom, e.pixels.bottom);
+    }
 }
 
 MessageBoxRecorder::MessageBoxRecorder(int answer)

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,20 @@ std::wstring ClassName(HWND window);
 // The window's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND window);
 RECT ClientRect(HWND window);
+
+// A control as its window description places it, in pixels at 96 DPI
+// (twips divided by 15) in the window's client area.
+struct ExpectedControl {
+    const wchar_t* name;
+    const wchar_t* className;
+    const wchar_t* text;
+    RECT pixels;
+};
+
+// Checks that each control is a standard child window of `window`'s form
+// with its class, text and place.
+void ExpectControlsAt(HWND window, std::span<const ExpectedControl> expected,
+                      const std::function<HWND(const wchar_t*)>& control);
 
 // Records every message box asked for and answers it with `answer`.
 class MessageBoxRecorder {
