@@ -17,6 +17,9 @@ add_library(resource_art STATIC
 )
 target_include_directories(resource_art PUBLIC ${CMAKE_SOURCE_DIR})
 velmora_warnings(resource_art)
+if(VELMORA_SANITIZE)
+  target_compile_options(resource_art PRIVATE ${sanitize_flags})
+endif()
 
 file(GLOB native_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/native/*.cpp)
 add_executable(native_tests ${native_test_sources})
@@ -30,3 +33,8 @@ endif()
 
 include(GoogleTest)
 gtest_discover_tests(native_tests DISCOVERY_MODE PRE_TEST)
+
+option(VELMORA_FUZZ "Build the libFuzzer targets of the numeric core (clang)" OFF)
+if(VELMORA_FUZZ)
+  include(${CMAKE_SOURCE_DIR}/cmake/fuzz.cmake)
+endif()

@@ -8,6 +8,7 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Debian packages each step needs; only missing ones are installed.
 BUILD_PACKAGES=(cmake make g++ googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 WINE_PACKAGES=(wine64 xvfb xauth locales fonts-noto-cjk fonts-arphic-uming fonts-wine)
 
 install_packages() {

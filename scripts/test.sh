@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both builds and runs every test: the
-# numeric core's native tests, then the GUI tests under Wine inside Xvfb.
+# numeric core's native tests, the same under the sanitizers and its fuzz
+# targets, then the GUI tests under Wine inside Xvfb.
 source "$(dirname "$0")/common.sh"
 
-install_packages "${BUILD_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
+install_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
 ensure_chinese_locale
 
 echo "== native build and tests"
 build_native
 ctest --test-dir "$BUILD/native" --output-on-failure -j "$JOBS"
+
+bash "$ROOT/scripts/fuzz.sh"
 
 echo "== Windows build and GUI tests under Wine"
 build_windows
