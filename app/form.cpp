@@ -215,32 +215,7 @@ void Form::Load() {
     const DWORD createStyle = sizable ? style : WS_OVERLAPPED;
     const DWORD exStyle = description_.showInTaskbar ? 0 : WS_EX_TOOLWINDOW;
 
-    UniqueMenu menu;
-    if (!description_.menu.empty()) {
-        menu.reset(::CreateMenu());
-        std::vector<HMENU> popups;
-        std::vector<ACCEL> shortcuts;
-        const auto& entries = description_.menu;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const auto& entry = entries[i];
-            const auto id = static_cast<WORD>(MenuCommandId(i));
-            if (!entry.parent) {
-                const HMENU popup = ::CreatePopupMenu();
-                ::AppendMenuW(menu.get(), MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), entry.caption);
-                popups.push_back(popup);
-                continue;
-            }
-            std::wstring caption = entry.caption;
-            if (entry.ctrlShortcut) {
-                caption += L"\tCtrl+";
-                caption += entry.ctrlShortcut;
-                shortcuts.push_back({FVIRTKEY | FCONTROL, static_cast<WORD>(entry.ctrlShortcut), id});
-            }
-            ::AppendMenuW(popups.back(), MF_STRING | (entry.checked ? MF_CHECKED : MF_UNCHECKED), id, caption.c_str());
-        }
-        if (!shortcuts.empty())
-            accelerators_.reset(::CreateAcceleratorTableW(shortcuts.data(), static_cast<int>(shortcuts.size())));
-    }
+    UniqueMenu menu = BuildMenuBar();
 
     RECT frame{0, 0, TwipsToPixels(description_.clientWidth, dpi), TwipsToPixels(description_.clientHeight, dpi)};
     ::AdjustWindowRectEx(&frame, style, menu != nullptr, exStyle);
@@ -277,6 +252,36 @@ void Form::Load() {
         throw;
     }
     ApplyStacking();
+}
+
+UniqueMenu Form::BuildMenuBar() {
+    // Top menus hold the items that follow them; each item's shortcut is shown
+    // beside its caption and goes into the window's shortcut table.
+    const auto& entries = description_.menu;
+    if (entries.empty()) return {};
+    UniqueMenu bar(::CreateMenu());
+    std::vector<HMENU> popups;
+    std::vector<ACCEL> shortcuts;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        const auto id = static_cast<WORD>(MenuCommandId(i));
+        if (!entry.parent) {
+            const HMENU popup = ::CreatePopupMenu();
+            ::AppendMenuW(bar.get(), MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), entry.caption);
+            popups.push_back(popup);
+            continue;
+        }
+        std::wstring caption = entry.caption;
+        if (entry.ctrlShortcut) {
+            caption += L"\tCtrl+";
+            caption += entry.ctrlShortcut;
+            shortcuts.push_back({FVIRTKEY | FCONTROL, static_cast<WORD>(entry.ctrlShortcut), id});
+        }
+        ::AppendMenuW(popups.back(), MF_STRING | (entry.checked ? MF_CHECKED : MF_UNCHECKED), id, caption.c_str());
+    }
+    if (!shortcuts.empty())
+        accelerators_.reset(::CreateAcceleratorTableW(shortcuts.data(), static_cast<int>(shortcuts.size())));
+    return bar;
 }
 
 void Form::CreateControls(int dpi) {

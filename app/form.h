@@ -74,12 +74,10 @@ protected:
     FixedDecimal ReadFixed(std::wstring_view box) const;
 
 private:
-    struct LoadedFont;
-
     void Load();
     void CreateControls(int dpi);
     void ApplyStacking();
-    void BuildMenu();
+    UniqueMenu BuildMenuBar();
     HWND FirstFocus() const;
     void RunHandler(std::wstring_view name);
     void ReportFault(Fault kind, std::wstring_view box);
