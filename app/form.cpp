@@ -39,9 +39,12 @@ const wchar_t* FaultText(Fault kind) {
     return L"";
 }
 
-bool IsFocusable(const ControlDescription& c) {
-    return (c.kind == ControlKind::TextBox || c.kind == ControlKind::CommandButton) && c.enabled;
+// Text boxes and buttons: the kinds of control that can take the focus.
+bool IsBoxOrButton(const ControlDescription& c) {
+    return c.kind == ControlKind::TextBox || c.kind == ControlKind::CommandButton;
 }
+
+bool IsFocusable(const ControlDescription& c) { return IsBoxOrButton(c) && c.enabled; }
 
 bool BlackOn(COLORREF background) {
     return BlackContrastsMore({GetRValue(background), GetGValue(background), GetBValue(background)});
@@ -334,8 +337,8 @@ void Form::ApplyStacking() {
     std::vector<std::size_t> order(controls.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const bool fa = controls[a].kind == ControlKind::TextBox || controls[a].kind == ControlKind::CommandButton;
-        const bool fb = controls[b].kind == ControlKind::TextBox || controls[b].kind == ControlKind::CommandButton;
+        const bool fa = IsBoxOrButton(controls[a]);
+        const bool fb = IsBoxOrButton(controls[b]);
         if (fa != fb) return fa;
         return fa && controls[a].tabIndex < controls[b].tabIndex;
     });

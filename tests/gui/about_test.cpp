@@ -9,22 +9,6 @@ namespace {
 
 using AboutTest = FreshWindowTest<Form3>;
 
-int ProgramWindowsOfClass(const wchar_t* className) {
-    struct Search {
-        const wchar_t* className;
-        int count;
-    } search{className, 0};
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM found) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(found);
-            if (ClassName(window) == s->className) ++s->count;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.count;
-}
-
 // The colour of one pixel of the picture, counted from its top-left corner.
 COLORREF PicturePixel(int x, int y) {
     const auto file = about::LogoBitmapFile();
@@ -79,7 +63,7 @@ TEST_F(AboutTest, ShowingItAgainLeavesOneWindow) {
     const HWND window = form().Window();
     form().Show();
     EXPECT_EQ(form().Window(), window);
-    EXPECT_EQ(ProgramWindowsOfClass(L"Form3"), 1);
+    EXPECT_EQ(CountWindowsOfClass(L"Form3"), 1);
 }
 
 TEST_F(AboutTest, AClickOnTheWhiteStripClosesIt) {
@@ -87,7 +71,7 @@ TEST_F(AboutTest, AClickOnTheWhiteStripClosesIt) {
     ::GetWindowRect(form().Window(), &r);
     ClickAt({r.right - 2, (r.top + r.bottom) / 2});
     EXPECT_TRUE(PumpUntil([] { return !form().IsLoaded(); }));
-    EXPECT_EQ(ProgramWindowsOfClass(L"Form3"), 0);
+    EXPECT_EQ(CountWindowsOfClass(L"Form3"), 0);
 }
 
 TEST_F(AboutTest, AsTheLastWindowItsClickEndsTheProgram) {

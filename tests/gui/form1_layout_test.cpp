@@ -45,12 +45,6 @@ bool Above(HWND upper, HWND lower) {
     return false;
 }
 
-int FontHeight(HWND control) {
-    LOGFONTW font{};
-    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
-    return font.lfHeight;
-}
-
 TEST_F(Form1Test, WindowHasCaptionClientSizeIconAndNoMaximizeButton) {
     ASSERT_EQ(forms::ScreenDpi(), 96);
     const HWND window = form().Window();
@@ -79,10 +73,9 @@ TEST_F(Form1Test, FontsFollowTheDescription) {
     }};
     for (const auto& [name, height] : heights) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(FontHeight(control(name)), height);
+        EXPECT_EQ(FontOf(control(name)).lfHeight, height);
     }
-    LOGFONTW font{};
-    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control(L"Text2"), WM_GETFONT, 0, 0)), sizeof(font), &font);
+    const LOGFONTW font = FontOf(control(L"Text2"));
     EXPECT_STREQ(font.lfFaceName, L"宋体");
     EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
 }

@@ -50,12 +50,6 @@ protected:
     }
 };
 
-LOGFONTW FontOf(HWND control) {
-    LOGFONTW font{};
-    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
-    return font;
-}
-
 TEST_F(QuadraticTest, WindowOpensAtItsFixedPlaceWithCaptionAndSize) {
     ASSERT_EQ(forms::ScreenDpi(), 96);
     const HWND window = form().Window();

@@ -113,6 +113,28 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+LOGFONTW FontOf(HWND control) {
+    LOGFONTW font{};
+    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return font;
+}
+
+int CountWindowsOfClass(const wchar_t* className) {
+    struct Search {
+        const wchar_t* className;
+        int count;
+    } search{className, 0};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(found);
+            if (ClassName(window) == s->className) ++s->count;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.count;
+}
+
 std::wstring ClassName(HWND window) {
     wchar_t name[64] = {};
     ::GetClassNameW(window, name, 64);

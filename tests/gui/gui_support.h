@@ -33,6 +33,10 @@ void ClickCentre(HWND window, bool waitUntilHandled = true);
 void ClickAt(POINT screenPoint, bool waitUntilHandled = true);
 
 std::wstring WindowText(HWND window);
+// The font a control draws with.
+LOGFONTW FontOf(HWND control);
+// The thread's top-level windows of one window class.
+int CountWindowsOfClass(const wchar_t* className);
 std::wstring ClassName(HWND window);
 // The window's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND window);

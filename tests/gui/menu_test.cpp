@@ -44,18 +44,6 @@ Form1& Linear() { return forms::DefaultInstance<Form1>::Get(); }
 Form2& Quadratic() { return forms::DefaultInstance<Form2>::Get(); }
 Form3& About() { return forms::DefaultInstance<Form3>::Get(); }
 
-int AboutWindows() {
-    int count = 0;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM found) -> BOOL {
-            if (ClassName(window) == L"Form3") ++*reinterpret_cast<int*>(found);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
-}
-
 // Whether the quadratic window was visible when the linear window was destroyed.
 bool quadraticVisibleAtDestroy = false;
 
@@ -174,13 +162,13 @@ TEST_F(MenuTest, AboutFromBothWindowsIsOneWindowThatStaysAcrossTheSwitch) {
     ::SetForegroundWindow(Linear().Window());
     PumpUntilIdle();
     Choose(Linear().Window(), 1, 1);
-    EXPECT_EQ(AboutWindows(), 1);
+    EXPECT_EQ(CountWindowsOfClass(L"Form3"), 1);
     EXPECT_EQ(::GetForegroundWindow(), about);
     Choose(Linear().Window(), 0, 1);  // to the quadratic window
     ASSERT_TRUE(Quadratic().IsLoaded());
     EXPECT_EQ(About().Window(), about);
     Choose(Quadratic().Window(), 1, 1);
-    EXPECT_EQ(AboutWindows(), 1);
+    EXPECT_EQ(CountWindowsOfClass(L"Form3"), 1);
     Choose(Quadratic().Window(), 0, 0);  // and back
     EXPECT_EQ(About().Window(), about);
     // The new linear window may cover it; choosing About again brings it forward.
