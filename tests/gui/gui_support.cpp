@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/event_loop.h"
 
 namespace gui_test {
@@ -169,6 +171,95 @@ void ExpectControlsAt(HWND window, std::span<const ExpectedControl> expected,
         EXPECT_EQ(r.right, e.pixels.right);
         EXPECT_EQ(r.bottom, e.pixels.bottom);
     }
+}
+
+WindowsHook::WindowsHook(int kind, HOOKPROC procedure)
+    : hook_(::SetWindowsHookExW(kind, procedure, nullptr, ::GetCurrentThreadId())) {}
+
+WindowsHook::~WindowsHook() {
+    if (hook_) ::UnhookWindowsHookEx(hook_);
+}
+
+namespace {
+
+// The hook procedure cannot carry state of its own.
+MessageBoxAnswerer* activeAnswerer = nullptr;
+
+// The box's prompt is its static control with text (the icon is one without).
+std::wstring PromptOf(HWND box) {
+    std::wstring prompt;
+    ::EnumChildWindows(
+        box,
+        [](HWND child, LPARAM found) -> BOOL {
+            if (ClassName(child) != L"Static" || WindowText(child).empty()) return TRUE;
+            *reinterpret_cast<std::wstring*>(found) = WindowText(child);
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&prompt));
+    return prompt;
+}
+
+bool HasButton(HWND box, int id) {
+    const HWND button = ::GetDlgItem(box, id);
+    return button && (::GetWindowLongPtrW(button, GWL_STYLE) & WS_VISIBLE);
+}
+
+bool OtherWindowsDisabled(HWND box) {
+    struct Search {
+        HWND box;
+        bool allDisabled;
+    } search{box, true};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(found);
+            if (window != s->box && ::IsWindowVisible(window) && ::IsWindowEnabled(window)) s->allDisabled = false;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.allDisabled;
+}
+
+}  // namespace
+
+MessageBoxAnswerer::MessageBoxAnswerer(WORD key) : key_(key), hook_(WH_CBT, &MessageBoxAnswerer::WatchForBox) {
+    activeAnswerer = this;
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer() { activeAnswerer = nullptr; }
+
+LRESULT CALLBACK MessageBoxAnswerer::WatchForBox(int code, WPARAM wParam, LPARAM lParam) {
+    const HWND window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_ACTIVATE && activeAnswerer && !activeAnswerer->openBox_ && ClassName(window) == L"#32770") {
+        activeAnswerer->openBox_ = window;
+        ::SetTimer(nullptr, 0, 10, &MessageBoxAnswerer::ReadAndAnswer);
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Runs from the box's own modal loop, once the box has set up its text and buttons.
+void CALLBACK MessageBoxAnswerer::ReadAndAnswer(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    if (!activeAnswerer) return;
+    const HWND box = std::exchange(activeAnswerer->openBox_, nullptr);
+    // A box that is gone already was never up for the user to answer.
+    if (!::IsWindow(box) || !::IsWindowVisible(box)) return;
+    SeenBox seen;
+    seen.caption = WindowText(box);
+    seen.prompt = PromptOf(box);
+    seen.hasYes = HasButton(box, IDYES);
+    seen.hasNo = HasButton(box, IDNO);
+    seen.hasOk = HasButton(box, IDOK);
+    seen.hasCancel = HasButton(box, IDCANCEL);
+    seen.programDisabled = OtherWindowsDisabled(box);
+    activeAnswerer->seen_.push_back(seen);
+    std::vector<INPUT> keys(2);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = activeAnswerer->key_;
+        keys[i].ki.dwFlags = i == 0 ? 0 : KEYEVENTF_KEYUP;
+    }
+    ::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
 }
 
 MessageBoxRecorder::MessageBoxRecorder(int answer)

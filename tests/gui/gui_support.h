@@ -31,6 +31,8 @@ void TypeText(const std::wstring& text);
 // without waiting, the click is left queued for the caller's own loop.
 void ClickCentre(HWND window, bool waitUntilHandled = true);
 void ClickAt(POINT screenPoint, bool waitUntilHandled = true);
+// A left press at `from`, a move and the release at `to` (screen points).
+void DragFromTo(POINT from, POINT to, bool waitUntilHandled = true);
 
 std::wstring WindowText(HWND window);
 // The font a control draws with.
@@ -55,6 +57,48 @@ struct ExpectedControl {
 // with its class, text and place.
 void ExpectControlsAt(HWND window, std::span<const ExpectedControl> expected,
                       const std::function<HWND(const wchar_t*)>& control);
+
+// A hook of the thread, removed on every way out of a test.
+class WindowsHook {
+public:
+    WindowsHook(int kind, HOOKPROC procedure);
+    ~WindowsHook();
+    WindowsHook(const WindowsHook&) = delete;
+    WindowsHook& operator=(const WindowsHook&) = delete;
+    bool installed() const { return hook_ != nullptr; }
+
+private:
+    HHOOK hook_;
+};
+
+// What one real message box showed while it was up.
+struct SeenBox {
+    std::wstring caption, prompt;
+    bool hasYes = false, hasNo = false, hasOk = false, hasCancel = false;
+    // Every other top-level window of the program was disabled.
+    bool programDisabled = false;
+};
+
+// While alive, each real system message box that the thread opens is read
+// once it is up and then answered by a real key press (SendInput), which goes
+// through the box's own loop as a user's key does. One at a time.
+class MessageBoxAnswerer {
+public:
+    explicit MessageBoxAnswerer(WORD key = VK_RETURN);
+    ~MessageBoxAnswerer();
+    MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
+    MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+    const std::vector<SeenBox>& seen() const { return seen_; }
+
+private:
+    static LRESULT CALLBACK WatchForBox(int code, WPARAM wParam, LPARAM lParam);
+    static void CALLBACK ReadAndAnswer(HWND, UINT, UINT_PTR timer, DWORD);
+
+    WORD key_;
+    HWND openBox_ = nullptr;
+    std::vector<SeenBox> seen_;
+    WindowsHook hook_;
+};
 
 // Records every message box asked for and answers it with `answer`.
 class MessageBoxRecorder {

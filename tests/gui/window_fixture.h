@@ -20,15 +20,22 @@ inline void UnloadEverything() {
     DrainQueue();
 }
 
+// Unloads every window, then loads and shows one window afresh and waits
+// until it is active and idle.
+template <class FormClass>
+FormClass& ShowFresh() {
+    UnloadEverything();
+    auto& form = forms::DefaultInstance<FormClass>::Get();
+    form.Show();
+    EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == form.Window(); }));
+    PumpUntilIdle();
+    return form;
+}
+
 template <class FormClass>
 class FreshWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        UnloadEverything();
-        form().Show();
-        ASSERT_TRUE(PumpUntil([] { return ::GetForegroundWindow() == form().Window(); }));
-        PumpUntilIdle();
-    }
+    void SetUp() override { ShowFresh<FormClass>(); }
     void TearDown() override { UnloadEverything(); }
 
     static FormClass& form() { return forms::DefaultInstance<FormClass>::Get(); }
