@@ -7,11 +7,13 @@
 #include <utility>
 
 #include "contrast_colour.h"
+#include "label_text.h"
 #include "message_box.h"
 #include "number_text.h"
 #include "project_header.h"
 #include "twips.h"
 #include "user_locale.h"
+#include "window_text.h"
 
 namespace forms {
 namespace {
@@ -81,9 +83,16 @@ struct ChildClass {
     DWORD exStyle;
 };
 
+// A label with a background of its own is a result label: the window draws
+// it, so that a text wider than the label is marked as cut.
+bool IsResultLabel(const ControlDescription& c) {
+    return c.kind == ControlKind::Label && c.background != kDefaultBackground;
+}
+
 ChildClass ChildClassOf(const ControlDescription& c) {
     switch (c.kind) {
-        case ControlKind::Label: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+        case ControlKind::Label:
+            return {L"STATIC", static_cast<DWORD>(IsResultLabel(c) ? SS_OWNERDRAW : SS_LEFTNOWORDWRAP) | SS_NOPREFIX, 0};
         case ControlKind::TextBox: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
         case ControlKind::CommandButton: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
         case ControlKind::Frame: return {L"BUTTON", BS_GROUPBOX, 0};
@@ -138,10 +147,7 @@ int Form::ControlIndex(HWND control) const {
 
 std::wstring Form::Text(std::wstring_view control) const {
     const HWND child = Control(control);
-    if (!child) return {};
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(child)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
-    return text;
+    return child ? WindowText(child) : std::wstring();
 }
 
 void Form::SetText(std::wstring_view control, std::wstring_view text) {
@@ -426,6 +432,13 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_CTLCOLORSTATIC:
             return ControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item.CtlType != ODT_STATIC) return FALSE;
+            const auto background = reinterpret_cast<HBRUSH>(ControlColour(item.hDC, item.hwndItem));
+            DrawLabelText(item.hDC, item.hwndItem, item.rcItem, background);
+            return TRUE;
+        }
         case WM_CLOSE:
             Unload();
             return 0;

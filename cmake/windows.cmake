@@ -9,6 +9,7 @@ set(static_runtime -static -static-libgcc -static-libstdc++)
 # The window layer and the three windows.
 add_library(program_windows STATIC
   app/form.cpp
+  app/label_text.cpp
   app/twips.cpp
   app/message_box.cpp
   app/user_locale.cpp

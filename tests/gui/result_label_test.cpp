@@ -1,0 +1,136 @@
+// A result label draws a text that fits exactly as the standard label does,
+// and ends a text wider than itself with "…", while its window text keeps
+// the whole value. The drawings are compared pixel for pixel.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "window_fixture.h"
+
+namespace gui_test {
+namespace {
+
+using Pixels = std::vector<std::uint32_t>;
+
+// A 32-bit bitmap selected into a memory DC, both released on every way out.
+class Canvas {
+public:
+    Canvas(int width, int height) : dc_(::CreateCompatibleDC(nullptr)) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;  // top-down
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        bitmap_ = ::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        previous_ = ::SelectObject(dc_, bitmap_);
+        size_ = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
+    ~Canvas() {
+        ::SelectObject(dc_, previous_);
+        ::DeleteObject(bitmap_);
+        ::DeleteDC(dc_);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    HDC dc() const { return dc_; }
+    Pixels pixels() const {
+        ::GdiFlush();
+        const auto* first = static_cast<const std::uint32_t*>(bits_);
+        return Pixels(first, first + size_);
+    }
+
+private:
+    HDC dc_;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    void* bits_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// What the label draws of its client area, asked of the control itself.
+Pixels Drawing(HWND label) {
+    const RECT r = ClientRect(label);
+    const Canvas canvas(r.right, r.bottom);
+    ::SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+    return canvas.pixels();
+}
+
+// What the standard label (left-aligned, no word wrap) draws of `text` in the
+// same place, font and colours: the label briefly made a plain one.
+Pixels PlainLabelDrawing(HWND label, const std::wstring& text) {
+    const LONG_PTR style = ::GetWindowLongPtrW(label, GWL_STYLE);
+    const std::wstring kept = WindowText(label);
+    ::SetWindowLongPtrW(label, GWL_STYLE, (style & ~static_cast<LONG_PTR>(SS_TYPEMASK)) | SS_LEFTNOWORDWRAP);
+    ::SetWindowTextW(label, text.c_str());
+    Pixels drawn = Drawing(label);
+    ::SetWindowLongPtrW(label, GWL_STYLE, style);
+    ::SetWindowTextW(label, kept.c_str());
+    return drawn;
+}
+
+// How many pixels of two drawings of one label differ.
+std::size_t Differing(const Pixels& a, const Pixels& b) {
+    if (a.size() != b.size()) return std::max(a.size(), b.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+    return count;
+}
+
+int TextWidthIn(HWND label, const std::wstring& text) {
+    const Canvas canvas(1, 1);
+    ::SelectObject(canvas.dc(), reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    ::GetTextExtentPoint32W(canvas.dc(), text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+struct LabelCase {
+    forms::Form& (*open)();
+    const wchar_t* label;
+    const wchar_t* value;
+    bool cut;
+};
+
+forms::Form& OpenLinear() { return ShowFresh<Form1>(); }
+forms::Form& OpenQuadratic() { return ShowFresh<Form2>(); }
+
+TEST(ResultLabel, ATextWiderThanTheLabelEndsWithAnEllipsisAndAShortOneIsDrawnAsBefore) {
+    const std::vector<LabelCase> cases{
+        {OpenLinear, L"Label13", L"-1.6777215E+21", true},
+        {OpenLinear, L"Label14", L"-370370370", true},
+        {OpenLinear, L"Label10", L"0.4", false},
+        {OpenLinear, L"Label16", L"-2", false},
+        {OpenQuadratic, L"L1", L"999987500000000", true},
+        {OpenQuadratic, L"L5", L"1.4142", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.label) + L" " + c.value));
+        forms::Form& form = c.open();
+        const HWND label = form.Control(c.label);
+        const std::wstring value = c.value;
+        form.SetText(c.label, value);
+        EXPECT_EQ(form.Text(c.label), value);
+        const int width = ClientRect(label).right;
+        ASSERT_EQ(TextWidthIn(label, value) > width, c.cut);
+
+        const Pixels drawn = Drawing(label);
+        if (!c.cut) {
+            EXPECT_EQ(Differing(drawn, PlainLabelDrawing(label, value)), 0u);
+            continue;
+        }
+        EXPECT_NE(Differing(drawn, PlainLabelDrawing(label, value)), 0u);
+        // The drawing is the plain label's of the longest beginning that
+        // still fits with the ellipsis after it.
+        std::size_t shown = value.size();
+        while (shown > 0 && Differing(drawn, PlainLabelDrawing(label, value.substr(0, shown) + L"…")) != 0) --shown;
+        ASSERT_GT(shown, 0u);
+        EXPECT_LE(TextWidthIn(label, value.substr(0, shown) + L"…"), width);
+        EXPECT_GT(TextWidthIn(label, value.substr(0, shown + 1) + L"…"), width);
+    }
+    UnloadEverything();
+}
+
+}  // namespace
+}  // namespace gui_test
