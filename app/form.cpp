@@ -392,6 +392,13 @@ void Form::ReportFault(Fault kind, std::wstring_view box) {
     }
 }
 
+LRESULT Form::DefaultButtonId() const {
+    const HWND focus = ::GetFocus();
+    const int index = ControlIndex(focus);
+    if (index < 0 || description_.controls[static_cast<std::size_t>(index)].kind != ControlKind::CommandButton) return 0;
+    return MAKELRESULT(::GetDlgCtrlID(focus), DC_HASDEFID);
+}
+
 LRESULT Form::ControlColour(HDC dc, HWND control) {
     const int index = ControlIndex(control);
     if (index >= 0) {
@@ -439,6 +446,12 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             DrawLabelText(item.hDC, item.hwndItem, item.rcItem, background);
             return TRUE;
         }
+        case DM_GETDEFID:
+            // IsDialogMessage sends Enter to the default push button. The window
+            // has none of its own: the push button that has the focus is the
+            // default one, however the focus came to it, so Enter presses it as
+            // Space does; anywhere else Enter presses nothing.
+            return DefaultButtonId();
         case WM_CLOSE:
             Unload();
             return 0;

@@ -83,6 +83,7 @@ private:
     void ReportFault(Fault kind, std::wstring_view box);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ControlColour(HDC dc, HWND control);
+    LRESULT DefaultButtonId() const;
     int ControlIndex(HWND control) const;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
