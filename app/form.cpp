@@ -115,6 +115,16 @@ void RegisterFormClass(const wchar_t* name, WNDPROC proc) {
     if (!::RegisterClassExW(&cls)) throw RuntimeFault(Fault::OutOfResources);
 }
 
+// Moves a window right and down just enough that its whole frame lies on the
+// work area of its monitor, and no further.
+RECT ShiftOntoWorkArea(RECT window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (!::GetMonitorInfoW(::MonitorFromRect(&window, MONITOR_DEFAULTTOPRIMARY), &monitor)) return window;
+    ::OffsetRect(&window, std::max(0L, monitor.rcWork.left - window.left), std::max(0L, monitor.rcWork.top - window.top));
+    return window;
+}
+
 UniqueIcon LoadProgramIcon(int sizeMetricX, int sizeMetricY) {
     return UniqueIcon(static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr),
                                                       MAKEINTRESOURCEW(kProgramIconGroup), IMAGE_ICON,
@@ -230,8 +240,12 @@ void Form::Load() {
     ::AdjustWindowRectEx(&frame, style, menu != nullptr, exStyle);
     int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
     if (description_.placement == Placement::ClientAt) {
-        x = TwipsToPixels(description_.clientLeft, dpi) + frame.left;
-        y = TwipsToPixels(description_.clientTop, dpi) + frame.top;
+        // The client corner where the description puts it, unless the frame
+        // above or left of it would leave the screen.
+        ::OffsetRect(&frame, TwipsToPixels(description_.clientLeft, dpi), TwipsToPixels(description_.clientTop, dpi));
+        frame = ShiftOntoWorkArea(frame);
+        x = frame.left;
+        y = frame.top;
     }
     const HWND created = ::CreateWindowExW(exStyle, description_.name, description_.caption, createStyle, x, y,
                                            frame.right - frame.left, frame.bottom - frame.top, nullptr, menu.get(),

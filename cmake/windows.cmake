@@ -46,6 +46,11 @@ find_program(WINE_PROGRAM NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_RO
 if(WINE_PROGRAM)
   set_property(TARGET gui_tests PROPERTY CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
 endif()
+# The tests whose expectations follow the DPI run once more at 144 DPI.
+add_test(NAME gui_tests_at_144_dpi
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/gui/at_dpi.sh 144 $<TARGET_FILE:gui_tests>
+          --gtest_filter=QuadraticTest.OpensWithItsWholeFrame*:ResultLabel.*)
+set_tests_properties(gui_tests_at_144_dpi PROPERTIES ENVIRONMENT "WINE=${WINE_PROGRAM}")
 
 # The About window's picture is drawn at build time by a small host program
 # (12 MB is not kept in git) and linked into the program's read-only data.

@@ -1,5 +1,6 @@
 // The quadratic window: layout, placement, fonts, colours, focus, clear and
 // 确认 end to end through the real window.
+#include <algorithm>
 #include <array>
 
 #include "app/twips.h"
@@ -50,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(QuadraticTest, WindowOpensAtItsFixedPlaceWithCaptionAndSize) {
+TEST_F(QuadraticTest, WindowHasCaptionSizeIconAndNoMaximizeButton) {
     ASSERT_EQ(forms::ScreenDpi(), 96);
     const HWND window = form().Window();
     EXPECT_EQ(WindowText(window), L"Quenby 2.0 Velmora");
@@ -58,14 +59,36 @@ TEST_F(QuadraticTest, WindowOpensAtItsFixedPlaceWithCaptionAndSize) {
     EXPECT_EQ(ClientRect(window).bottom, 192);
     EXPECT_FALSE(::GetWindowLongPtrW(window, GWL_STYLE) & WS_MAXIMIZEBOX);
     EXPECT_NE(::SendMessageW(window, WM_GETICON, ICON_BIG, 0), 0);
-    // Wherever the user moved it, the next load puts the client area back.
-    ::SetWindowPos(window, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+// Holds at every DPI; the test script runs it at 144 DPI as well.
+TEST_F(QuadraticTest, OpensWithItsWholeFrameOnTheWorkAreaAndTheClientCornerAsNearAsFits) {
+    const int dpi = forms::ScreenDpi();
+    const POINT wanted{forms::TwipsToPixels(165, dpi), forms::TwipsToPixels(555, dpi)};
+    RECT work{};
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    auto expectPlaced = [&] {
+        const HWND window = form().Window();
+        RECT frame{};
+        ::GetWindowRect(window, &frame);
+        POINT corner{0, 0};
+        ::ClientToScreen(window, &corner);
+        // The frame's reach left of and above the client corner, as the
+        // system's own metrics make it.
+        const POINT reach{corner.x - frame.left, corner.y - frame.top};
+        EXPECT_GE(frame.left, work.left);
+        EXPECT_GE(frame.top, work.top);
+        EXPECT_LE(frame.right, work.right);
+        EXPECT_LE(frame.bottom, work.bottom);
+        EXPECT_EQ(frame.left, std::max(work.left, wanted.x - reach.x));
+        EXPECT_EQ(frame.top, std::max(work.top, wanted.y - reach.y));
+    };
+    expectPlaced();
+    // Wherever the user moved it, the next load puts it back.
+    ::SetWindowPos(form().Window(), nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     form().Unload();
     form().Show();
-    POINT corner{0, 0};
-    ::ClientToScreen(form().Window(), &corner);
-    EXPECT_EQ(corner.x, 11);
-    EXPECT_EQ(corner.y, 37);
+    expectPlaced();
 }
 
 TEST_F(QuadraticTest, EveryControlIsAStandardChildAtItsPlace) {
