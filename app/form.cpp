@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <functional>
 #include <new>
@@ -481,10 +483,17 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_LBUTTONDOWN:
-            mouseDownInside_ = true;
+            // A click is a press and a release both inside the window: the
+            // capture brings the release here wherever it happens.
+            ::SetCapture(window_);
             return 0;
         case WM_LBUTTONUP:
-            if (std::exchange(mouseDownInside_, false)) RunHandler({});
+            if (::GetCapture() == window_) {
+                ::ReleaseCapture();
+                RECT client;
+                ::GetClientRect(window_, &client);
+                if (::PtInRect(&client, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) RunHandler({});
+            }
             return 0;
         case WM_ERASEBKGND:
             if (PaintsWholeClientArea()) return 1;
@@ -499,7 +508,6 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NCDESTROY:
             window_ = nullptr;
             controls_.clear();
-            mouseDownInside_ = false;
             return 0;
         default:
             return ::DefWindowProcW(window_, message, wParam, lParam);

@@ -94,7 +94,6 @@ private:
     UniqueAccelerators accelerators_;
     UniqueIcon bigIcon_, smallIcon_;
     HWND focusBeforeDeactivation_ = nullptr;
-    bool mouseDownInside_ = false;
 };
 
 }  // namespace forms

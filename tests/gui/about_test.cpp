@@ -74,6 +74,19 @@ TEST_F(AboutTest, AClickOnTheWhiteStripClosesIt) {
     EXPECT_EQ(CountWindowsOfClass(L"Form3"), 0);
 }
 
+TEST_F(AboutTest, OnlyAPressAndAReleaseBothInsideAreAClick) {
+    RECT r;
+    ::GetWindowRect(form().Window(), &r);
+    const POINT inside{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    const POINT outside{r.right + 40, inside.y};
+    DragFromTo(inside, outside);
+    EXPECT_TRUE(form().IsLoaded());
+    DragFromTo(outside, inside);
+    EXPECT_TRUE(form().IsLoaded());
+    ClickAt(inside);
+    EXPECT_TRUE(PumpUntil([] { return !form().IsLoaded(); }));
+}
+
 TEST_F(AboutTest, AsTheLastWindowItsClickEndsTheProgram) {
     ClickCentre(form().Window(), false);
     forms::RunEventLoop();  // the click unloads the last window, and the loop ends

@@ -90,17 +90,25 @@ void TypeText(const std::wstring& text) {
     Send(std::move(inputs));
 }
 
-void ClickAt(POINT screenPoint, bool waitUntilHandled) {
+void ClickAt(POINT screenPoint, bool waitUntilHandled) { DragFromTo(screenPoint, screenPoint, waitUntilHandled); }
+
+void DragFromTo(POINT from, POINT to, bool waitUntilHandled) {
     const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = static_cast<LONG>((screenPoint.x * 65535 + width / 2) / (width - 1));
-    move.mi.dy = static_cast<LONG>((screenPoint.y * 65535 + height / 2) / (height - 1));
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    INPUT down = move, up = move;
-    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    Send({move, down, up}, waitUntilHandled);
+    auto mouse = [&](POINT at, DWORD button) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = static_cast<LONG>((at.x * 65535 + width / 2) / (width - 1));
+        input.mi.dy = static_cast<LONG>((at.y * 65535 + height / 2) / (height - 1));
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+        return input;
+    };
+    if (from.x == to.x && from.y == to.y) {
+        Send({mouse(from, 0), mouse(from, MOUSEEVENTF_LEFTDOWN), mouse(to, MOUSEEVENTF_LEFTUP)}, waitUntilHandled);
+        return;
+    }
+    Send({mouse(from, 0), mouse(from, MOUSEEVENTF_LEFTDOWN)});
+    Send({mouse(to, 0)});
+    Send({mouse(to, MOUSEEVENTF_LEFTUP)}, waitUntilHandled);
 }
 
 void ClickCentre(HWND window, bool waitUntilHandled) {
