@@ -215,14 +215,18 @@ void Form::Show() {
 
 void Form::Unload() {
     if (!window_) return;
-    ::DestroyWindow(window_);  // its controls and menu bar go with it
+    Destroy();
+    // The process ends once its last window has gone.
+    if (LoadedCount() == 0) ::PostQuitMessage(0);
+}
+
+void Form::Destroy() {
+    if (window_) ::DestroyWindow(window_);  // its controls and menu bar go with it
     fonts_.clear();
     accelerators_.reset();
     bigIcon_.reset();
     smallIcon_.reset();
     focusBeforeDeactivation_ = nullptr;
-    // The process ends once its last window has gone.
-    if (LoadedCount() == 0) ::PostQuitMessage(0);
 }
 
 void Form::Load() {
@@ -273,7 +277,9 @@ void Form::Load() {
     try {
         CreateControls(dpi);
     } catch (...) {
-        Unload();
+        // Not Unload: a window that never opened must not end the event loop,
+        // nor close the box that reports the failure.
+        Destroy();
         throw;
     }
     ApplyStacking();

@@ -75,6 +75,8 @@ protected:
 
 private:
     void Load();
+    // Destroys the window and releases what it held, without ending the event loop.
+    void Destroy();
     void CreateControls(int dpi);
     void ApplyStacking();
     UniqueMenu BuildMenuBar();

@@ -4,12 +4,11 @@
 
 #include "event_loop.h"
 #include "message_box.h"
-#include "project_header.h"
 #include "runtime_fault.h"
 
 namespace forms {
 
-void Start(const ProjectHeader& header) {
+int Run(const ProjectHeader& header) {
     // Twips become pixels at the monitor's real DPI; the executable carries no
     // manifest, so the process says so itself.
     ::SetProcessDPIAware();
@@ -17,10 +16,12 @@ void Start(const ProjectHeader& header) {
         header.showStartupWindow();
     } catch (const RuntimeFault&) {
         MsgBox(L"系统资源不足。", kExclamation);
-        ::ExitProcess(1);
+        return 1;
     }
     RunEventLoop();
-    ::ExitProcess(0);
+    return 0;
 }
+
+void Start(const ProjectHeader& header) { ::ExitProcess(static_cast<UINT>(Run(header))); }
 
 }  // namespace forms
