@@ -1,9 +1,9 @@
-#include "form3.h"
+#include "about/form3.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "logo_picture.h"
+#include "about/logo_picture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The About window: the maker's logo in a window without border or title
 // bar; a click anywhere in it closes it.
-#include "../app/form.h"
+#include "app/forms/form.h"
 
 class Form3 : public forms::Form {
 public:

@@ -1,4 +1,4 @@
-#include "logo_picture.h"
+#include "about/logo_picture.h"
 
 // VELMORA_LOGO_PATH is the bitmap that the build draws; the assembler takes
 // its bytes as they are.

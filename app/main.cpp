@@ -1,9 +1,9 @@
 // Program entry: hands the project header to the start routine and nothing else.
 #include <windows.h>
 
-#include "../linear/form1.h"
-#include "default_instance.h"
-#include "start.h"
+#include "linear/form1.h"
+#include "app/forms/default_instance.h"
+#include "app/start.h"
 
 namespace {
 

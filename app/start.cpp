@@ -1,10 +1,10 @@
-#include "start.h"
+#include "app/start.h"
 
 #include <windows.h>
 
-#include "event_loop.h"
-#include "message_box.h"
-#include "runtime_fault.h"
+#include "app/forms/event_loop.h"
+#include "app/forms/message_box.h"
+#include "app/numeric/runtime_fault.h"
 
 namespace forms {
 
@@ -14,7 +14,7 @@ int Run(const ProjectHeader& header) {
     ::SetProcessDPIAware();
     try {
         header.showStartupWindow();
-    } catch (const RuntimeFault&) {
+    } catch (const numeric::RuntimeFault&) {
         MsgBox(L"系统资源不足。", kExclamation);
         return 1;
     }

@@ -8,12 +8,12 @@ set(static_runtime -static -static-libgcc -static-libstdc++)
 
 # The window layer and the three windows.
 add_library(program_windows STATIC
-  app/form.cpp
-  app/label_text.cpp
-  app/twips.cpp
-  app/message_box.cpp
-  app/user_locale.cpp
-  app/event_loop.cpp
+  app/forms/form.cpp
+  app/forms/label_text.cpp
+  app/forms/twips.cpp
+  app/forms/message_box.cpp
+  app/forms/user_locale.cpp
+  app/forms/event_loop.cpp
   app/start.cpp
   linear/form1.cpp
   linear/form1_description.cpp

@@ -1,15 +1,15 @@
-#include "form1.h"
+#include "linear/form1.h"
 
 #include <array>
 
-#include "../about/form3.h"
-#include "../app/default_instance.h"
-#include "../app/message_box.h"
-#include "../app/number_text.h"
-#include "../app/user_locale.h"
-#include "form1_description.h"
-#include "../quadratic/form2.h"
-#include "linear_solve.h"
+#include "about/form3.h"
+#include "app/forms/default_instance.h"
+#include "app/forms/message_box.h"
+#include "app/numeric/number_text.h"
+#include "app/forms/user_locale.h"
+#include "linear/form1_description.h"
+#include "quadratic/form2.h"
+#include "linear/linear_solve.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void Form1::Command1_Click() {
     const wchar_t separator = forms::UserDecimalSeparator();
     const std::array values{s.x, s.y, s.xNumerator, s.xDenominator, s.yNumerator, s.yDenominator};
     for (std::size_t i = 0; i < kResultLabels.size(); ++i)
-        SetText(kResultLabels[i], forms::SingleToText(values[i], separator));
+        SetText(kResultLabels[i], numeric::SingleToText(values[i], separator));
 }
 
 void Form1::Command2_Click() {

@@ -3,7 +3,7 @@
 // the clear button 清除 and the result frame 答案 with x and y.
 #include <string_view>
 
-#include "../app/form.h"
+#include "app/forms/form.h"
 
 class Form1 : public forms::Form {
 public:

@@ -1,9 +1,9 @@
-#include "form1_description.h"
+#include "linear/form1_description.h"
 
 #include <array>
 
-#include "../app/project_header.h"
-#include "solver_menu_bar.h"
+#include "app/project_header.h"
+#include "solver_shared/solver_menu_bar.h"
 
 namespace linear {
 namespace {

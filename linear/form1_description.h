@@ -1,5 +1,5 @@
 #pragma once
-#include "../app/window_description.h"
+#include "app/forms/window_description.h"
 
 namespace linear {
 const forms::FormDescription& Form1Description();

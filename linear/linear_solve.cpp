@@ -1,6 +1,6 @@
-#include "linear_solve.h"
+#include "linear/linear_solve.h"
 
-#include "../app/number_text.h"
+#include "app/numeric/number_text.h"
 
 namespace linear {
 namespace {
@@ -35,12 +35,12 @@ Solution Solve(const Coefficients& k) {
     // Every value is rounded before any is handed back, so a value beyond the
     // 32-bit range leaves the caller with nothing half written.
     solution.verdict = Verdict::OneSolution;
-    solution.x = forms::RoundToSingle(xNumerator / xDenominator);
-    solution.y = forms::RoundToSingle(yNumerator / yDenominator);
-    solution.xNumerator = forms::RoundToSingle(xNumerator);
-    solution.xDenominator = forms::RoundToSingle(xDenominator);
-    solution.yNumerator = forms::RoundToSingle(yNumerator);
-    solution.yDenominator = forms::RoundToSingle(yDenominator);
+    solution.x = numeric::RoundToSingle(xNumerator / xDenominator);
+    solution.y = numeric::RoundToSingle(yNumerator / yDenominator);
+    solution.xNumerator = numeric::RoundToSingle(xNumerator);
+    solution.xDenominator = numeric::RoundToSingle(xDenominator);
+    solution.yNumerator = numeric::RoundToSingle(yNumerator);
+    solution.yDenominator = numeric::RoundToSingle(yDenominator);
     return solution;
 }
 

@@ -22,7 +22,7 @@ struct Solution {
     float yDenominator = 0;  // Label16: b2·a1 - a2·b1
 };
 
-// Throws forms::RuntimeFault(ResultOutOfRange) when any of the six values of a
+// Throws numeric::RuntimeFault(ResultOutOfRange) when any of the six values of a
 // one-solution system lies beyond the 32-bit float range.
 Solution Solve(const Coefficients& k);
 

@@ -1,13 +1,13 @@
-#include "form2.h"
+#include "quadratic/form2.h"
 
-#include "../about/form3.h"
-#include "../app/default_instance.h"
-#include "../app/message_box.h"
-#include "../app/number_text.h"
-#include "../app/user_locale.h"
-#include "../linear/form1.h"
-#include "form2_description.h"
-#include "quadratic_solve.h"
+#include "about/form3.h"
+#include "app/forms/default_instance.h"
+#include "app/forms/message_box.h"
+#include "app/numeric/number_text.h"
+#include "app/forms/user_locale.h"
+#include "linear/form1.h"
+#include "quadratic/form2_description.h"
+#include "quadratic/quadratic_solve.h"
 
 namespace {
 
@@ -47,12 +47,12 @@ void Form2::C1_Click() {
             break;
     }
     const wchar_t separator = forms::UserDecimalSeparator();
-    SetText(L"L5", forms::DoubleToText(roots.first, separator));
-    SetText(L"L6", forms::DoubleToText(roots.second, separator));
-    SetText(L"L1", forms::FixedToText(roots.firstNumerator, separator));
-    SetText(L"L2", forms::FixedToText(roots.denominator, separator));
-    SetText(L"L3", forms::FixedToText(roots.secondNumerator, separator));
-    SetText(L"L4", forms::FixedToText(roots.denominator, separator));
+    SetText(L"L5", numeric::DoubleToText(roots.first, separator));
+    SetText(L"L6", numeric::DoubleToText(roots.second, separator));
+    SetText(L"L1", numeric::FixedToText(roots.firstNumerator, separator));
+    SetText(L"L2", numeric::FixedToText(roots.denominator, separator));
+    SetText(L"L3", numeric::FixedToText(roots.secondNumerator, separator));
+    SetText(L"L4", numeric::FixedToText(roots.denominator, separator));
 }
 
 void Form2::Command1_Click() {

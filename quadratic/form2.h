@@ -3,8 +3,8 @@
 // the clear button 清除 and the two roots as fractions over 2a and decimals.
 #include <string_view>
 
-#include "../app/fixed_decimal.h"
-#include "../app/form.h"
+#include "app/numeric/fixed_decimal.h"
+#include "app/forms/form.h"
 
 class Form2 : public forms::Form {
 public:
@@ -22,5 +22,5 @@ private:
 
     // The coefficients of the last press, kept with the window; every press
     // rewrites all three before it reads any.
-    forms::FixedDecimal a_, b_, c_;
+    numeric::FixedDecimal a_, b_, c_;
 };

@@ -1,9 +1,9 @@
-#include "form2_description.h"
+#include "quadratic/form2_description.h"
 
 #include <array>
 
-#include "../app/project_header.h"
-#include "../linear/solver_menu_bar.h"
+#include "app/project_header.h"
+#include "solver_shared/solver_menu_bar.h"
 
 namespace quadratic {
 namespace {

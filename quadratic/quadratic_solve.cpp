@@ -1,10 +1,10 @@
-#include "quadratic_solve.h"
+#include "quadratic/quadratic_solve.h"
 
 #include <cmath>
 
 namespace quadratic {
 
-using forms::FixedDecimal;
+using numeric::FixedDecimal;
 
 Roots Solve(FixedDecimal a, FixedDecimal b, FixedDecimal c) {
     // Every range bound (4a, (4a)c, b·b, b·b - t) is met here, before either

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cwchar>
 
-#include "linear/solver_menu_bar.h"
+#include "solver_shared/solver_menu_bar.h"
 
 namespace {
 

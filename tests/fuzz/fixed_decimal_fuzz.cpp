@@ -9,16 +9,16 @@
 #include <optional>
 #include <string>
 
-#include "app/fixed_decimal.h"
-#include "app/runtime_fault.h"
+#include "app/numeric/fixed_decimal.h"
+#include "app/numeric/runtime_fault.h"
 #include "tests/fuzz/exact_decimal.h"
 #include "tests/fuzz/fixed_shapes.h"
 #include "tests/fuzz/oracle.h"
 
 namespace {
 
-using forms::Fault;
-using forms::FixedDecimal;
+using numeric::Fault;
+using numeric::FixedDecimal;
 
 bool InRange(Int128 value) {
     return value >= std::numeric_limits<std::int64_t>::min() && value <= std::numeric_limits<std::int64_t>::max();
@@ -43,7 +43,7 @@ void CheckAgainstExact(const char* name, Operation operation, std::optional<Int1
     std::int64_t result = 0;
     try {
         result = operation().raw();
-    } catch (const forms::RuntimeFault& caught) {
+    } catch (const numeric::RuntimeFault& caught) {
         fault = caught.kind();
     }
     const std::string context = std::string(name) + " of " + operands;
@@ -90,7 +90,7 @@ void CheckDoubleRelations(std::int64_t raw, double value) {
     std::optional<int> comparison;
     try {
         comparison = Sign(fixed.CompareWith(value));
-    } catch (const forms::RuntimeFault& caught) {
+    } catch (const numeric::RuntimeFault& caught) {
         REQUIRE(caught.kind() == Fault::ValueOutOfRange, "comparison of " + context + " failed oddly");
     }
     if (std::isnan(value)) {

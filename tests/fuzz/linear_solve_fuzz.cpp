@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/runtime_fault.h"
+#include "app/numeric/runtime_fault.h"
 #include "linear/linear_solve.h"
 #include "tests/fuzz/oracle.h"
 
@@ -151,8 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<linear::Solution> solution;
     try {
         solution = linear::Solve(k);
-    } catch (const forms::RuntimeFault& fault) {
-        REQUIRE(fault.kind() == forms::Fault::ResultOutOfRange, context + ": failed with the wrong fault");
+    } catch (const numeric::RuntimeFault& fault) {
+        REQUIRE(fault.kind() == numeric::Fault::ResultOutOfRange, context + ": failed with the wrong fault");
     }
     const Verdict expected = ExactVerdict(k);
     if (solution) {

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/fixed_decimal.h"
-#include "app/number_text.h"
+#include "app/numeric/fixed_decimal.h"
+#include "app/numeric/number_text.h"
 #include "tests/fuzz/oracle.h"
 #include "tests/fuzz/shown_text.h"
 
@@ -63,7 +63,7 @@ bool FewerDigitsReadBack(float magnitude, int digits) {
 }
 
 void CheckSingle(float value, char separator) {
-    const std::wstring wide = forms::SingleToText(value, static_cast<wchar_t>(separator));
+    const std::wstring wide = numeric::SingleToText(value, static_cast<wchar_t>(separator));
     if (!std::isfinite(value)) return CheckNonFinite(value, wide);
     const std::string of = "float " + ToString(double{value});
     const std::string text = Narrow(wide);
@@ -72,7 +72,7 @@ void CheckSingle(float value, char separator) {
 
     // Negative zero shows as "0" and reads back as +0.
     const float expected = value == 0 ? 0.0f : value;
-    const float back = forms::StrictToSingle(wide, static_cast<wchar_t>(separator));
+    const float back = numeric::StrictToSingle(wide, static_cast<wchar_t>(separator));
     REQUIRE(std::bit_cast<std::uint32_t>(back) == std::bit_cast<std::uint32_t>(expected),
             of + " shows \"" + text + "\", which reads back as " + ToString(double{back}));
     const int digits = static_cast<int>(shown.digits.size());
@@ -81,7 +81,7 @@ void CheckSingle(float value, char separator) {
 }
 
 void CheckDouble(double value, char separator) {
-    const std::wstring wide = forms::DoubleToText(value, static_cast<wchar_t>(separator));
+    const std::wstring wide = numeric::DoubleToText(value, static_cast<wchar_t>(separator));
     if (!std::isfinite(value)) return CheckNonFinite(value, wide);
     const std::string of = "double " + ToString(value);
     const std::string text = Narrow(wide);
@@ -98,7 +98,7 @@ void CheckDouble(double value, char separator) {
 }
 
 void CheckFixed(std::int64_t raw, char separator) {
-    const std::wstring wide = forms::FixedToText(forms::FixedDecimal::FromRaw(raw), static_cast<wchar_t>(separator));
+    const std::wstring wide = numeric::FixedToText(numeric::FixedDecimal::FromRaw(raw), static_cast<wchar_t>(separator));
     const std::string of = "fixed-point count " + ToString(Int128{raw});
     const std::string text = Narrow(wide);
     const ShownNumber shown = ReadShown(text, separator, of);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/runtime_fault.h"
+#include "app/numeric/runtime_fault.h"
 #include "quadratic/quadratic_solve.h"
 #include "tests/fuzz/exact_decimal.h"
 #include "tests/fuzz/fixed_shapes.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using forms::FixedDecimal;
+using numeric::FixedDecimal;
 using quadratic::Verdict;
 
 bool InRange(Int128 value) {
@@ -104,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<quadratic::Roots> roots;
     try {
         roots = quadratic::Solve(FixedDecimal::FromRaw(a), FixedDecimal::FromRaw(b), FixedDecimal::FromRaw(c));
-    } catch (const forms::RuntimeFault& fault) {
-        REQUIRE(fault.kind() == forms::Fault::ResultOutOfRange, context + ": failed with the wrong fault");
+    } catch (const numeric::RuntimeFault& fault) {
+        REQUIRE(fault.kind() == numeric::Fault::ResultOutOfRange, context + ": failed with the wrong fault");
     }
     const ExactSteps steps = Steps(a, b, c);
     if (!steps.inRange) {

@@ -10,14 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/number_text.h"
-#include "app/runtime_fault.h"
+#include "app/numeric/number_text.h"
+#include "app/numeric/runtime_fault.h"
 #include "tests/fuzz/number_grammar.h"
 #include "tests/fuzz/oracle.h"
 
 namespace {
 
-using forms::Fault;
+using numeric::Fault;
 
 // Each byte is one character of the box's text; the top ten stand for the
 // full-width digits, which are no digits to either parse (nor to the
@@ -32,8 +32,8 @@ void CheckStrictConversion(std::string_view text, const std::wstring& wide, char
     std::optional<Fault> fault;
     float value = 0;
     try {
-        value = forms::StrictToSingle(wide, static_cast<wchar_t>(separator));
-    } catch (const forms::RuntimeFault& caught) {
+        value = numeric::StrictToSingle(wide, static_cast<wchar_t>(separator));
+    } catch (const numeric::RuntimeFault& caught) {
         fault = caught.kind();
     }
     const std::string context = "separator '" + std::string(1, separator) + "', text \"" + std::string(text) + "\"";
@@ -59,7 +59,7 @@ void CheckStrictConversion(std::string_view text, const std::wstring& wide, char
 }
 
 void CheckLeadingNumber(std::string_view text, const std::wstring& wide) {
-    const double value = forms::LeadingNumber(wide);
+    const double value = numeric::LeadingNumber(wide);
     const std::string_view rest = text.substr(LeadingBlanks(text));
     const std::string prefix(rest.substr(0, LongestNumberPrefix(rest, '.')));
     const double reference = prefix.empty() ? 0.0 : std::strtod(prefix.c_str(), nullptr);

@@ -1,8 +1,8 @@
 // The About window: borderless, ownerless, no taskbar button, the logo drawn
 // one picture pixel to one screen pixel, and a click anywhere closes it.
 #include "about/logo_picture.h"
-#include "app/event_loop.h"
-#include "window_fixture.h"
+#include "app/forms/event_loop.h"
+#include "tests/gui/window_fixture.h"
 
 namespace gui_test {
 namespace {

@@ -3,7 +3,7 @@
 // and clicks through the program's own loop.
 #include <vector>
 
-#include "window_fixture.h"
+#include "tests/gui/window_fixture.h"
 
 namespace gui_test {
 namespace {

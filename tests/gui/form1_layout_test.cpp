@@ -2,8 +2,8 @@
 // windows with their captions, places, fonts, stacking, focus order and colours.
 #include <array>
 
-#include "app/twips.h"
-#include "window_fixture.h"
+#include "app/forms/twips.h"
+#include "tests/gui/window_fixture.h"
 
 namespace gui_test {
 namespace {

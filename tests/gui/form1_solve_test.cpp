@@ -1,7 +1,7 @@
 // 确定 end to end through the real window: type, click, read the labels.
 #include <array>
 
-#include "window_fixture.h"
+#include "tests/gui/window_fixture.h"
 
 namespace gui_test {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/twips.h"
-#include "window_fixture.h"
+#include "app/forms/twips.h"
+#include "tests/gui/window_fixture.h"
 
 namespace gui_test {
 namespace {

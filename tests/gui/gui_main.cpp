@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/twips.h"
+#include "app/forms/twips.h"
 
 int main(int argc, char** argv) {
     ::SetProcessDPIAware();

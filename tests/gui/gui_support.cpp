@@ -1,10 +1,10 @@
-#include "gui_support.h"
+#include "tests/gui/gui_support.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 
-#include "app/event_loop.h"
+#include "app/forms/event_loop.h"
 
 namespace gui_test {
 namespace {

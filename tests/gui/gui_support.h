@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/message_box.h"
+#include "app/forms/message_box.h"
 
 namespace gui_test {
 

@@ -1,6 +1,6 @@
 // Show, Unload, closing from the title bar and the end of the event loop.
-#include "app/event_loop.h"
-#include "window_fixture.h"
+#include "app/forms/event_loop.h"
+#include "tests/gui/window_fixture.h"
 
 namespace gui_test {
 namespace {

@@ -3,8 +3,8 @@
 // menu messages.
 #include <array>
 
-#include "app/event_loop.h"
-#include "window_fixture.h"
+#include "app/forms/event_loop.h"
+#include "tests/gui/window_fixture.h"
 
 namespace gui_test {
 namespace {

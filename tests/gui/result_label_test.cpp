@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "window_fixture.h"
+#include "tests/gui/window_fixture.h"
 
 namespace gui_test {
 namespace {

@@ -1,7 +1,7 @@
 // Start-up when the start-up window cannot be created: the report stays up
 // until the user answers it, and then the program ends with status 1.
 #include "app/start.h"
-#include "window_fixture.h"
+#include "tests/gui/window_fixture.h"
 
 namespace gui_test {
 namespace {

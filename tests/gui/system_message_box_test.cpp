@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "window_fixture.h"
+#include "tests/gui/window_fixture.h"
 
 namespace gui_test {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "about/form3.h"
-#include "app/default_instance.h"
-#include "gui_support.h"
+#include "app/forms/default_instance.h"
+#include "tests/gui/gui_support.h"
 #include "linear/form1.h"
 #include "quadratic/form2.h"
 

@@ -2,13 +2,13 @@
 // Test helper: which runtime fault a call stops with, if any.
 #include <optional>
 
-#include "app/runtime_fault.h"
+#include "app/numeric/runtime_fault.h"
 
 template <typename Call>
-std::optional<forms::Fault> FaultOf(Call&& call) {
+std::optional<numeric::Fault> FaultOf(Call&& call) {
     try {
         call();
-    } catch (const forms::RuntimeFault& fault) {
+    } catch (const numeric::RuntimeFault& fault) {
         return fault.kind();
     }
     return std::nullopt;

@@ -1,4 +1,4 @@
-#include "app/fixed_decimal.h"
+#include "app/numeric/fixed_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "fault_of.h"
+#include "tests/native/fault_of.h"
 
 namespace {
 
-using forms::Fault;
-using forms::FixedDecimal;
+using numeric::Fault;
+using numeric::FixedDecimal;
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/number_text.h"
-#include "fault_of.h"
+#include "app/numeric/number_text.h"
+#include "tests/native/fault_of.h"
 
 namespace {
 
-using forms::Fault;
+using numeric::Fault;
 using linear::Coefficients;
 using linear::Solution;
 using linear::Verdict;
@@ -54,7 +54,7 @@ TEST(LinearSolve, DecidesAndComputesEveryLabelValue) {
 
 TEST(LinearSolve, CoefficientsAreTheStrictlyConvertedFloats) {
     // 3.0000001 becomes the float 3, so the equations are proportional.
-    const float b2 = forms::StrictToSingle(L"3.0000001", L'.');
+    const float b2 = numeric::StrictToSingle(L"3.0000001", L'.');
     EXPECT_EQ(linear::Solve({1, 1, 1, 3, b2, 3}).verdict, Verdict::InfinitelyMany);
 }
 
@@ -67,8 +67,8 @@ TEST(LinearSolve, NegativeZeroResultsShowAsZero) {
     const Solution s = linear::Solve({1, 5592405, 1, 3, 16777214, 3});
     ASSERT_EQ(s.verdict, Verdict::OneSolution);
     EXPECT_TRUE(std::signbit(s.y));  // 0 / -1
-    EXPECT_EQ(forms::SingleToText(s.y, L'.'), L"0");
-    EXPECT_EQ(forms::SingleToText(s.x, L'.'), L"1");
+    EXPECT_EQ(numeric::SingleToText(s.y, L'.'), L"0");
+    EXPECT_EQ(numeric::SingleToText(s.x, L'.'), L"1");
 }
 
 // Over awkward coefficients in every position, Label14 is the negative of
@@ -84,7 +84,7 @@ TEST(LinearSolve, LowerLabelsAreAlwaysNegativesOfEachOther) {
                             Solution s;
                             try {
                                 s = linear::Solve({a1, b1, c1, a2, b2, c2});
-                            } catch (const forms::RuntimeFault& fault) {
+                            } catch (const numeric::RuntimeFault& fault) {
                                 ASSERT_EQ(fault.kind(), Fault::ResultOutOfRange);
                                 continue;
                             }

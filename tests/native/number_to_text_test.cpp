@@ -3,11 +3,11 @@
 #include <limits>
 #include <string>
 
-#include "app/number_text.h"
+#include "app/numeric/number_text.h"
 
 namespace {
 
-using forms::FixedDecimal;
+using numeric::FixedDecimal;
 
 std::string Narrow(const std::wstring& text) {
     std::string narrow;
@@ -46,10 +46,10 @@ TEST(SingleToText, ShowsTheShortestDigitsThatReadBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::wstring text = forms::SingleToText(c.value, c.separator);
+        const std::wstring text = numeric::SingleToText(c.value, c.separator);
         EXPECT_EQ(Narrow(text), c.text);
         // Whatever the layout, the text reads back to the same float.
-        EXPECT_EQ(forms::StrictToSingle(text, c.separator), c.value);
+        EXPECT_EQ(numeric::StrictToSingle(text, c.separator), c.value);
     }
 }
 
@@ -80,16 +80,16 @@ TEST(DoubleToText, ShowsFifteenSignificantDigitsWithoutTrailingZeros) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(Narrow(forms::DoubleToText(c.value, L'.')), c.text);
+        EXPECT_EQ(Narrow(numeric::DoubleToText(c.value, L'.')), c.text);
     }
-    EXPECT_EQ(Narrow(forms::DoubleToText(-1.5e-6, L',')), "-1,5E-06");
+    EXPECT_EQ(Narrow(numeric::DoubleToText(-1.5e-6, L',')), "-1,5E-06");
 }
 
 TEST(DoubleToText, NonFiniteValuesStillGiveReadableText) {
-    EXPECT_EQ(Narrow(forms::DoubleToText(std::numeric_limits<double>::infinity(), L'.')), "Infinity");
-    EXPECT_EQ(Narrow(forms::DoubleToText(-std::numeric_limits<double>::infinity(), L'.')), "-Infinity");
-    EXPECT_EQ(Narrow(forms::DoubleToText(std::numeric_limits<double>::quiet_NaN(), L'.')), "NaN");
-    EXPECT_EQ(Narrow(forms::SingleToText(-std::numeric_limits<float>::infinity(), L'.')), "-Infinity");
+    EXPECT_EQ(Narrow(numeric::DoubleToText(std::numeric_limits<double>::infinity(), L'.')), "Infinity");
+    EXPECT_EQ(Narrow(numeric::DoubleToText(-std::numeric_limits<double>::infinity(), L'.')), "-Infinity");
+    EXPECT_EQ(Narrow(numeric::DoubleToText(std::numeric_limits<double>::quiet_NaN(), L'.')), "NaN");
+    EXPECT_EQ(Narrow(numeric::SingleToText(-std::numeric_limits<float>::infinity(), L'.')), "-Infinity");
 }
 
 TEST(FixedToText, ShowsTheExactValueWithAtMostFourDecimals) {
@@ -114,7 +114,7 @@ TEST(FixedToText, ShowsTheExactValueWithAtMostFourDecimals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(Narrow(forms::FixedToText(FixedDecimal::FromRaw(c.raw), c.separator)), c.text);
+        EXPECT_EQ(Narrow(numeric::FixedToText(FixedDecimal::FromRaw(c.raw), c.separator)), c.text);
     }
 }
 

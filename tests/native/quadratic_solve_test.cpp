@@ -5,18 +5,18 @@
 #include <cstdint>
 #include <string>
 
-#include "app/number_text.h"
-#include "fault_of.h"
+#include "app/numeric/number_text.h"
+#include "tests/native/fault_of.h"
 
 namespace {
 
-using forms::Fault;
-using forms::FixedDecimal;
+using numeric::Fault;
+using numeric::FixedDecimal;
 using quadratic::Roots;
 using quadratic::Verdict;
 
 // What the quadratic window's compute handler does with a box's text.
-FixedDecimal Coefficient(const wchar_t* text) { return FixedDecimal::FromDouble(forms::LeadingNumber(text)); }
+FixedDecimal Coefficient(const wchar_t* text) { return FixedDecimal::FromDouble(numeric::LeadingNumber(text)); }
 
 Roots SolveTexts(const wchar_t* a, const wchar_t* b, const wchar_t* c) {
     return quadratic::Solve(Coefficient(a), Coefficient(b), Coefficient(c));
@@ -63,9 +63,9 @@ TEST(QuadraticSolve, WritesBothRootsAsFractionsAndDecimals) {
         EXPECT_EQ(r.denominator.raw(), c.denominator);
         EXPECT_EQ(r.secondNumerator.raw(), c.secondNumerator);
         const std::wstring texts[6] = {
-            forms::DoubleToText(r.first, L'.'),        forms::DoubleToText(r.second, L'.'),
-            forms::FixedToText(r.firstNumerator, L'.'), forms::FixedToText(r.denominator, L'.'),
-            forms::FixedToText(r.secondNumerator, L'.'), forms::FixedToText(r.denominator, L'.'),
+            numeric::DoubleToText(r.first, L'.'),        numeric::DoubleToText(r.second, L'.'),
+            numeric::FixedToText(r.firstNumerator, L'.'), numeric::FixedToText(r.denominator, L'.'),
+            numeric::FixedToText(r.secondNumerator, L'.'), numeric::FixedToText(r.denominator, L'.'),
         };
         for (int i = 0; i < 6; ++i) EXPECT_EQ(Narrow(texts[i]), c.texts[i]) << "label text " << i;
     }

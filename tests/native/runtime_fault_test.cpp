@@ -1,4 +1,4 @@
-#include "app/runtime_fault.h"
+#include "app/numeric/runtime_fault.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 namespace {
 
-using forms::Fault;
-using forms::RuntimeFault;
+using numeric::Fault;
+using numeric::RuntimeFault;
 
 // The window layer may log what(); each kind needs its own readable ASCII text.
 TEST(RuntimeFault, EachKindHasItsOwnAsciiDescription) {

@@ -5,12 +5,12 @@
 #include <limits>
 #include <string>
 
-#include "app/number_text.h"
-#include "fault_of.h"
+#include "app/numeric/number_text.h"
+#include "tests/native/fault_of.h"
 
 namespace {
 
-using forms::Fault;
+using numeric::Fault;
 
 constexpr float kFloatMax = std::numeric_limits<float>::max();
 constexpr float kFloatTiny = std::numeric_limits<float>::denorm_min();
@@ -62,11 +62,11 @@ TEST(StrictToSingle, AcceptsTheGrammarAndRoundsOnceToTheNearestFloat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.text));
-        ExpectIdentical(forms::StrictToSingle(c.text, c.separator), c.value);
+        ExpectIdentical(numeric::StrictToSingle(c.text, c.separator), c.value);
     }
     // Far more digits than any float needs, the exponent balancing them.
     const std::wstring longText = L"0." + std::wstring(100000, L'0') + L"125e100003";
-    EXPECT_EQ(forms::StrictToSingle(longText, L'.'), 125.0f);
+    EXPECT_EQ(numeric::StrictToSingle(longText, L'.'), 125.0f);
 }
 
 TEST(StrictToSingle, RefusesEverythingElseAsInvalid) {
@@ -83,7 +83,7 @@ TEST(StrictToSingle, RefusesEverythingElseAsInvalid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.text));
-        EXPECT_EQ(FaultOf([&] { forms::StrictToSingle(c.text, c.separator); }), Fault::InvalidNumber);
+        EXPECT_EQ(FaultOf([&] { numeric::StrictToSingle(c.text, c.separator); }), Fault::InvalidNumber);
     }
 }
 
@@ -98,7 +98,7 @@ TEST(StrictToSingle, ValuesBeyondTheFloatRangeAreOutOfRange) {
     };
     for (const wchar_t* text : texts) {
         SCOPED_TRACE(Narrow(text));
-        EXPECT_EQ(FaultOf([&] { forms::StrictToSingle(text, L'.'); }), Fault::ValueOutOfRange);
+        EXPECT_EQ(FaultOf([&] { numeric::StrictToSingle(text, L'.'); }), Fault::ValueOutOfRange);
     }
 }
 
@@ -136,7 +136,7 @@ TEST(LeadingNumber, TakesTheLongestNumberThatBeginsTheText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.text));
-        EXPECT_EQ(forms::LeadingNumber(c.text), c.value);
+        EXPECT_EQ(numeric::LeadingNumber(c.text), c.value);
     }
 }
 
@@ -155,7 +155,7 @@ TEST(RoundToSingle, RoundsToTheNearestFloat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(forms::RoundToSingle(c.value), c.rounded);
+        EXPECT_EQ(numeric::RoundToSingle(c.value), c.rounded);
     }
 }
 
@@ -164,7 +164,7 @@ TEST(RoundToSingle, FailsWhenTheNearestFloatIsNotFinite) {
                              std::numeric_limits<double>::quiet_NaN()};
     for (const double value : values) {
         SCOPED_TRACE(value);
-        EXPECT_EQ(FaultOf([&] { forms::RoundToSingle(value); }), Fault::ResultOutOfRange);
+        EXPECT_EQ(FaultOf([&] { numeric::RoundToSingle(value); }), Fault::ResultOutOfRange);
     }
 }
 

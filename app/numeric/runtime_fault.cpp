@@ -1,6 +1,6 @@
-#include "runtime_fault.h"
+#include "app/numeric/runtime_fault.h"
 
-namespace forms {
+namespace numeric {
 
 const char* RuntimeFault::what() const noexcept {
     switch (kind_) {
@@ -16,4 +16,4 @@ const char* RuntimeFault::what() const noexcept {
     return "runtime fault";
 }
 
-}  // namespace forms
+}  // namespace numeric

@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "../app/window_description.h"
+#include "app/forms/window_description.h"
 
 namespace linear {
 

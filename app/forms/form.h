@@ -8,12 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "fixed_decimal.h"
-#include "runtime_fault.h"
-#include "win_handle.h"
-#include "window_description.h"
+#include "app/numeric/fixed_decimal.h"
+#include "app/numeric/runtime_fault.h"
+#include "app/forms/win_handle.h"
+#include "app/forms/window_description.h"
 
 namespace forms {
+
+using numeric::Fault;
+using numeric::FixedDecimal;
+using numeric::RuntimeFault;
 
 // One row of a window's table of handlers: a control or menu entry by name
 // and the handler its Click runs.

@@ -1,11 +1,11 @@
-#include "message_box.h"
+#include "app/forms/message_box.h"
 
 #include <windows.h>
 
 #include <utility>
 #include <vector>
 
-#include "project_header.h"
+#include "app/project_header.h"
 
 namespace forms {
 namespace {

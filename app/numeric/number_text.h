@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "fixed_decimal.h"
+#include "app/numeric/fixed_decimal.h"
 
-namespace forms {
+namespace numeric {
 
 // Strict conversion of a whole text to the nearest 32-bit float. Grammar:
 //   blanks* sign? ( digits (sep digits*)? | sep digits ) exponent? blanks*
@@ -34,4 +34,4 @@ std::wstring DoubleToText(double value, wchar_t decimalSeparator);
 // A fixed-point value: exact, at most four decimals, trailing zeros removed.
 std::wstring FixedToText(FixedDecimal value, wchar_t decimalSeparator);
 
-}  // namespace forms
+}  // namespace numeric

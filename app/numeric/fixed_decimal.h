@@ -4,7 +4,7 @@
 // checked: a result out of range throws RuntimeFault, it never wraps.
 #include <cstdint>
 
-namespace forms {
+namespace numeric {
 
 class FixedDecimal {
 public:
@@ -36,4 +36,4 @@ private:
     std::int64_t raw_ = 0;
 };
 
-}  // namespace forms
+}  // namespace numeric

@@ -1,6 +1,6 @@
-#include "label_text.h"
+#include "app/forms/label_text.h"
 
-#include "window_text.h"
+#include "app/forms/window_text.h"
 
 namespace forms {
 namespace {

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "app/numeric/number_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,9 +7,9 @@
 #include <limits>
 #include <system_error>
 
-#include "runtime_fault.h"
+#include "app/numeric/runtime_fault.h"
 
-namespace forms {
+namespace numeric {
 namespace {
 
 // ---- Text to number -------------------------------------------------------
@@ -265,4 +265,4 @@ std::wstring FixedToText(FixedDecimal value, wchar_t decimalSeparator) {
     return Layout(number, decimalSeparator);
 }
 
-}  // namespace forms
+}  // namespace numeric

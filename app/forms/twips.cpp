@@ -1,8 +1,8 @@
-#include "twips.h"
+#include "app/forms/twips.h"
 
 #include <windows.h>
 
-#include "win_handle.h"
+#include "app/forms/win_handle.h"
 
 namespace forms {
 

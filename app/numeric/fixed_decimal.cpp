@@ -1,12 +1,12 @@
-#include "fixed_decimal.h"
+#include "app/numeric/fixed_decimal.h"
 
 #include <bit>
 #include <cmath>
 #include <limits>
 
-#include "runtime_fault.h"
+#include "app/numeric/runtime_fault.h"
 
-namespace forms {
+namespace numeric {
 namespace {
 
 // Exact intermediate results (a product of two raw values, a double's value
@@ -174,4 +174,4 @@ FixedDecimal operator*(FixedDecimal lhs, std::int16_t rhs) {
     return FixedDecimal(ToRaw(Int128{lhs.raw_} * rhs, Fault::ResultOutOfRange));
 }
 
-}  // namespace forms
+}  // namespace numeric

@@ -1,4 +1,4 @@
-#include "form.h"
+#include "app/forms/form.h"
 
 #include <windowsx.h>
 
@@ -8,17 +8,20 @@
 #include <numeric>
 #include <utility>
 
-#include "contrast_colour.h"
-#include "label_text.h"
-#include "message_box.h"
-#include "number_text.h"
-#include "project_header.h"
-#include "twips.h"
-#include "user_locale.h"
-#include "window_text.h"
+#include "app/forms/contrast_colour.h"
+#include "app/forms/label_text.h"
+#include "app/forms/message_box.h"
+#include "app/numeric/number_text.h"
+#include "app/project_header.h"
+#include "app/forms/twips.h"
+#include "app/forms/user_locale.h"
+#include "app/forms/window_text.h"
 
 namespace forms {
 namespace {
+
+using numeric::LeadingNumber;
+using numeric::StrictToSingle;
 
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, so Enter and Esc press nothing
 constexpr BYTE kGb2312 = GB2312_CHARSET;

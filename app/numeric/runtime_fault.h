@@ -4,7 +4,7 @@
 // dispatch and reports it, so the program goes on with everything as it was.
 #include <exception>
 
-namespace forms {
+namespace numeric {
 
 enum class Fault {
     InvalidNumber,     // text that is not a number ("请输入有效的数字。")
@@ -23,4 +23,4 @@ private:
     Fault kind_;
 };
 
-}  // namespace forms
+}  // namespace numeric

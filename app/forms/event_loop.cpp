@@ -1,6 +1,6 @@
-#include "event_loop.h"
+#include "app/forms/event_loop.h"
 
-#include "form.h"
+#include "app/forms/form.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "user_locale.h"
+#include "app/forms/user_locale.h"
 
 #include <windows.h>
 
