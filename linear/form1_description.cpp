@@ -60,7 +60,7 @@ constexpr auto kMenu = SolverMenuBar(kLinearItem, kQuadraticItem, L"HELP");
 
 constexpr forms::FormDescription kForm1{
     .name = L"Form1",
-    .caption = forms::kProgramCaption,
+    .caption = program::kProgramCaption,
     .clientWidth = 4980,
     .clientHeight = 3195,
     .font = &kButtons,

@@ -54,7 +54,7 @@ constexpr auto kMenu = linear::SolverMenuBar(linear::kQuadraticItem, linear::kLi
 
 constexpr forms::FormDescription kForm2{
     .name = L"Form2",
-    .caption = forms::kProgramCaption,
+    .caption = program::kProgramCaption,
     .clientWidth = 4980,
     .clientHeight = 2880,
     // Every load opens near the top-left corner of the screen, wherever the
@@ -65,7 +65,7 @@ constexpr forms::FormDescription kForm2{
     .font = &kWindow,
     .controls = kControls,
     .menu = kMenu,
-    .faultTitle = forms::kApplicationTitle,
+    .faultTitle = program::kApplicationTitle,
 };
 
 }  // namespace

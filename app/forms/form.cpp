@@ -132,7 +132,7 @@ RECT ShiftOntoWorkArea(RECT window) {
 
 UniqueIcon LoadProgramIcon(int sizeMetricX, int sizeMetricY) {
     return UniqueIcon(static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr),
-                                                      MAKEINTRESOURCEW(kProgramIconGroup), IMAGE_ICON,
+                                                      MAKEINTRESOURCEW(program::kProgramIconGroup), IMAGE_ICON,
                                                       ::GetSystemMetrics(sizeMetricX),
                                                       ::GetSystemMetrics(sizeMetricY), 0)));
 }

@@ -48,7 +48,7 @@ private:
 }  // namespace
 
 int MsgBox(std::wstring_view prompt, unsigned style, const wchar_t* title) {
-    MessageBoxRequest request{std::wstring(prompt), style, title ? title : kApplicationTitle};
+    MessageBoxRequest request{std::wstring(prompt), style, title ? title : program::kApplicationTitle};
     if (const auto& sink = ActiveSink()) return sink(request);
     // The box belongs to the window the user was working in: when it closes,
     // the system activates that window again, and the window puts the focus
