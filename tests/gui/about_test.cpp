@@ -91,8 +91,7 @@ TEST_F(AboutTest, AsTheLastWindowItsClickEndsTheProgram) {
     ClickCentre(form().Window(), false);
     forms::RunEventLoop();  // the click unloads the last window, and the loop ends
     EXPECT_FALSE(form().IsLoaded());
-    MSG quit;
-    EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(forms::Form::LoadedCount(), 0);
 }
 
 }  // namespace

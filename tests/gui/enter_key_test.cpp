@@ -22,9 +22,6 @@ struct EnterCase {
     const wchar_t* expected;
 };
 
-forms::Form& OpenLinear() { return ShowFresh<Form1>(); }
-forms::Form& OpenQuadratic() { return ShowFresh<Form2>(); }
-
 const std::vector<std::pair<const wchar_t*, const wchar_t*>> kLinearSystem{
     {L"Text1", L"3"}, {L"Text2", L"1"}, {L"Text3", L"2"}, {L"Text4", L"1"}, {L"Text5", L"2"}, {L"Text6", L"2"}};
 const std::vector<std::pair<const wchar_t*, const wchar_t*>> kQuadratic{{L"T1", L"2"}, {L"T2", L"3"}, {L"T3", L"1"}};

@@ -112,9 +112,7 @@ TEST_F(Form1Test, FirstKeysTypedLandInTheBoxForB1) {
 
 TEST_F(Form1Test, EnterAndEscPressNoButton) {
     MessageBoxRecorder boxes;
-    const std::array values{L"1", L"1", L"3", L"1", L"-1", L"1"};
-    const std::array boxesInOrder{L"Text1", L"Text2", L"Text3", L"Text4", L"Text5", L"Text6"};
-    for (std::size_t i = 0; i < values.size(); ++i) TypeInto(boxesInOrder[i], values[i]);
+    TypeCoefficients(std::array{L"1", L"1", L"3", L"1", L"-1", L"1"});
     PressKey(VK_RETURN);
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(boxes.requests().empty());
@@ -124,20 +122,15 @@ TEST_F(Form1Test, EnterAndEscPressNoButton) {
 }
 
 TEST_F(Form1Test, ResultLabelsDrawTheirTextInTheContrastingColour) {
-    const HWND label = control(L"Label13");
-    const HDC dc = ::CreateCompatibleDC(nullptr);
-    auto textColourOn = [&](COLORREF background) {
-        const int element = COLOR_CAPTIONTEXT;
-        const COLORREF previous = ::GetSysColor(element);
-        ::SetSysColors(1, &element, &background);
-        ::SendMessageW(form().Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                       reinterpret_cast<LPARAM>(label));
-        ::SetSysColors(1, &element, &previous);
-        return std::pair{::GetTextColor(dc), ::GetBkColor(dc)};
+    const Canvas canvas(1, 1);
+    auto coloursOn = [&](COLORREF background) {
+        const SystemColours scheme{{COLOR_CAPTIONTEXT, background}};
+        ::SendMessageW(form().Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(canvas.dc()),
+                       reinterpret_cast<LPARAM>(control(L"Label13")));
+        return std::pair{::GetTextColor(canvas.dc()), ::GetBkColor(canvas.dc())};
     };
-    EXPECT_EQ(textColourOn(RGB(0, 0, 0)), std::pair(RGB(255, 255, 255), RGB(0, 0, 0)));
-    EXPECT_EQ(textColourOn(RGB(255, 255, 255)), std::pair(RGB(0, 0, 0), RGB(255, 255, 255)));
-    ::DeleteDC(dc);
+    EXPECT_EQ(coloursOn(RGB(0, 0, 0)), std::pair(RGB(255, 255, 255), RGB(0, 0, 0)));
+    EXPECT_EQ(coloursOn(RGB(255, 255, 255)), std::pair(RGB(0, 0, 0), RGB(255, 255, 255)));
 }
 
 TEST_F(Form1Test, ClearOnAFreshWindowChangesNothingAndShowsNoMessage) {
@@ -150,13 +143,11 @@ TEST_F(Form1Test, ClearOnAFreshWindowChangesNothingAndShowsNoMessage) {
 TEST_F(Form1Test, ClearEmptiesTypedTextAndEveryResult) {
     TypeInto(L"Text1", L"12");
     TypeInto(L"Text6", L"abc");
-    for (const wchar_t* label : {L"Label10", L"Label11", L"Label13", L"Label14", L"Label15", L"Label16"})
-        form().SetText(label, L"5");
+    for (const wchar_t* label : kLinearResults) form().SetText(label, L"5");
     ::SetFocus(control(L"Text6"));
     Click(L"Command2");
-    for (const wchar_t* name : {L"Text1", L"Text2", L"Text3", L"Text4", L"Text5", L"Text6", L"Label10", L"Label11",
-                                L"Label13", L"Label14", L"Label15", L"Label16"})
-        EXPECT_EQ(text(name), L"") << testing::PrintToString(std::wstring(name));
+    for (const auto& names : {kLinearBoxes, kLinearResults})
+        for (const wchar_t* name : names) EXPECT_EQ(text(name), L"") << testing::PrintToString(std::wstring(name));
     EXPECT_EQ(text(L"Label8"), L"x=");
     EXPECT_EQ(text(L"Frame2"), L"答案");
 }

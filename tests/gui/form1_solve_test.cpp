@@ -6,26 +6,12 @@
 namespace gui_test {
 namespace {
 
-constexpr std::array kBoxes{L"Text1", L"Text2", L"Text3", L"Text4", L"Text5", L"Text6"};
-constexpr std::array kResults{L"Label10", L"Label11", L"Label13", L"Label14", L"Label15", L"Label16"};
-
-class Form1SolveTest : public Form1Test {
-protected:
-    void TypeSystem(const std::array<const wchar_t*, 6>& values) {
-        for (std::size_t i = 0; i < kBoxes.size(); ++i) TypeInto(kBoxes[i], values[i]);
-    }
-    std::array<std::wstring, 6> Results() {
-        std::array<std::wstring, 6> shown;
-        for (std::size_t i = 0; i < kResults.size(); ++i) shown[i] = text(kResults[i]);
-        return shown;
-    }
-};
-
-using Texts = std::array<std::wstring, 6>;
+using Form1SolveTest = Form1Test;
+using Coefficients = std::array<const wchar_t*, 6>;
 
 TEST_F(Form1SolveTest, SolvesAndWritesDecimalsAndUnreducedFractions) {
     MessageBoxRecorder boxes;
-    TypeSystem({L"3", L"1", L"2", L"1", L"2", L"2"});
+    TypeCoefficients(Coefficients{L"3", L"1", L"2", L"1", L"2", L"2"});
     Click(L"Command1");
     EXPECT_TRUE(boxes.requests().empty());
     EXPECT_EQ(Results(), (Texts{L"0.4", L"0.8", L"-2", L"-5", L"4", L"5"}));
@@ -36,11 +22,11 @@ TEST_F(Form1SolveTest, SolvesAndWritesDecimalsAndUnreducedFractions) {
 }
 
 TEST_F(Form1SolveTest, InfinitelyManySolutionsLeaveEarlierResultsWhateverTheAnswer) {
-    TypeSystem({L"1", L"1", L"3", L"1", L"-1", L"1"});
+    TypeCoefficients(Coefficients{L"1", L"1", L"3", L"1", L"-1", L"1"});
     Click(L"Command1");
     const Texts earlier{L"2", L"1", L"4", L"2", L"-2", L"-2"};
     ASSERT_EQ(Results(), earlier);
-    TypeSystem({L"1", L"1", L"2", L"2", L"2", L"4"});
+    TypeCoefficients(Coefficients{L"1", L"1", L"2", L"2", L"2", L"4"});
     for (const int answer : {IDYES, IDNO}) {
         MessageBoxRecorder boxes(answer);
         Click(L"Command1");
@@ -54,7 +40,7 @@ TEST_F(Form1SolveTest, InfinitelyManySolutionsLeaveEarlierResultsWhateverTheAnsw
 
 TEST_F(Form1SolveTest, ParallelLinesSayThereIsNoSolution) {
     MessageBoxRecorder boxes;
-    TypeSystem({L"1", L"1", L"1", L"2", L"2", L"3"});
+    TypeCoefficients(Coefficients{L"1", L"1", L"1", L"2", L"2", L"3"});
     Click(L"Command1");
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].prompt, L"方程组无解");
@@ -63,7 +49,7 @@ TEST_F(Form1SolveTest, ParallelLinesSayThereIsNoSolution) {
 }
 
 TEST_F(Form1SolveTest, AnInvalidBoxIsReportedAndGetsTheFocusWithEverythingKept) {
-    TypeSystem({L"1", L"1", L"3", L"1", L"-1", L"1"});
+    TypeCoefficients(Coefficients{L"1", L"1", L"3", L"1", L"-1", L"1"});
     Click(L"Command1");
     const Texts earlier = Results();
     TypeInto(L"Text4", L"abc");
@@ -74,10 +60,7 @@ TEST_F(Form1SolveTest, AnInvalidBoxIsReportedAndGetsTheFocusWithEverythingKept) 
     EXPECT_EQ(boxes.requests()[0].style, 48u);
     EXPECT_EQ(boxes.requests()[0].title, L"提示");
     EXPECT_EQ(::GetFocus(), control(L"Text4"));
-    DWORD start = 0, end = 0;
-    ::SendMessageW(control(L"Text4"), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    EXPECT_EQ(start, 0u);
-    EXPECT_EQ(end, 3u);
+    EXPECT_EQ(Selection(control(L"Text4")), std::pair(DWORD{0}, DWORD{3}));
     EXPECT_EQ(text(L"Text4"), L"abc");
     EXPECT_EQ(Results(), earlier);
 }
@@ -95,7 +78,7 @@ TEST_F(Form1SolveTest, EmptyBoxesAndOutOfRangeValuesAreReported) {
     }};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.message)));
-        TypeSystem(c.values);
+        TypeCoefficients(c.values);
         ::SetFocus(control(L"Text6"));
         MessageBoxRecorder boxes;
         Click(L"Command1");

@@ -34,20 +34,10 @@ const std::array<ExpectedControl, 22> kLayout{{
     {L"Line2", L"Static", L"", {72, 160, 128, 161}},
 }};
 
-constexpr std::array kResults{L"L5", L"L6", L"L1", L"L2", L"L3", L"L4"};
-using Texts = std::array<std::wstring, 6>;
-
 class QuadraticTest : public Form2Test {
 protected:
-    void TypeEquation(const wchar_t* a, const wchar_t* b, const wchar_t* c) {
-        TypeInto(L"T1", a);
-        TypeInto(L"T2", b);
-        TypeInto(L"T3", c);
-    }
-    Texts Results() {
-        Texts shown;
-        for (std::size_t i = 0; i < kResults.size(); ++i) shown[i] = text(kResults[i]);
-        return shown;
+    static void TypeEquation(const wchar_t* a, const wchar_t* b, const wchar_t* c) {
+        TypeCoefficients(std::array{a, b, c});
     }
 };
 
@@ -121,24 +111,17 @@ TEST_F(QuadraticTest, FontsFollowTheDescription) {
 }
 
 TEST_F(QuadraticTest, LowerLabelOfTheFirstRootFollowsCaptionTextTheOthersHighlightText) {
-    const HDC dc = ::CreateCompatibleDC(nullptr);
-    const int elements[] = {COLOR_CAPTIONTEXT, COLOR_HIGHLIGHTTEXT};
-    const COLORREF previous[] = {::GetSysColor(elements[0]), ::GetSysColor(elements[1])};
-    const COLORREF contrasting[] = {RGB(0, 0, 0), RGB(255, 255, 255)};
-    ::SetSysColors(2, elements, contrasting);
-    auto background = [&](const wchar_t* label) {
-        ::SendMessageW(form().Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+    // Told apart by making one colour black and the other white.
+    const SystemColours contrasting{{COLOR_CAPTIONTEXT, RGB(0, 0, 0)}, {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)}};
+    const Canvas canvas(1, 1);
+    auto colours = [&](const wchar_t* label) {
+        ::SendMessageW(form().Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(canvas.dc()),
                        reinterpret_cast<LPARAM>(control(label)));
-        return std::pair{::GetBkColor(dc), ::GetTextColor(dc)};
+        return std::pair{::GetBkColor(canvas.dc()), ::GetTextColor(canvas.dc())};
     };
-    const auto l2 = background(L"L2");
-    const auto l1 = background(L"L1");
-    const auto l6 = background(L"L6");
-    ::SetSysColors(2, elements, previous);
-    ::DeleteDC(dc);
-    EXPECT_EQ(l2, std::pair(RGB(0, 0, 0), RGB(255, 255, 255)));
-    EXPECT_EQ(l1, std::pair(RGB(255, 255, 255), RGB(0, 0, 0)));
-    EXPECT_EQ(l6, std::pair(RGB(255, 255, 255), RGB(0, 0, 0)));
+    EXPECT_EQ(colours(L"L2"), std::pair(RGB(0, 0, 0), RGB(255, 255, 255)));
+    EXPECT_EQ(colours(L"L1"), std::pair(RGB(255, 255, 255), RGB(0, 0, 0)));
+    EXPECT_EQ(colours(L"L6"), std::pair(RGB(255, 255, 255), RGB(0, 0, 0)));
 }
 
 TEST_F(QuadraticTest, FocusStartsOnConfirmAndTabSkipsTheDisabledButton) {

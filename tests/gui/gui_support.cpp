@@ -123,6 +123,12 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+std::pair<DWORD, DWORD> Selection(HWND box) {
+    DWORD start = 0, end = 0;
+    ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
 LOGFONTW FontOf(HWND control) {
     LOGFONTW font{};
     ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
@@ -179,6 +185,45 @@ void ExpectControlsAt(HWND window, std::span<const ExpectedControl> expected,
         EXPECT_EQ(r.right, e.pixels.right);
         EXPECT_EQ(r.bottom, e.pixels.bottom);
     }
+}
+
+Canvas::Canvas(int width, int height) : dc_(::CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    bitmap_ = ::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+    previous_ = ::SelectObject(dc_, bitmap_);
+    size_ = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+Canvas::~Canvas() {
+    ::SelectObject(dc_, previous_);
+    ::DeleteObject(bitmap_);
+    ::DeleteDC(dc_);
+}
+
+std::vector<std::uint32_t> Canvas::pixels() const {
+    ::GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits_);
+    return {first, first + size_};
+}
+
+SystemColours::SystemColours(std::initializer_list<std::pair<int, COLORREF>> changes) {
+    std::vector<COLORREF> colours;
+    for (const auto& [element, colour] : changes) {
+        elements_.push_back(element);
+        earlier_.push_back(::GetSysColor(element));
+        colours.push_back(colour);
+    }
+    ::SetSysColors(static_cast<int>(elements_.size()), elements_.data(), colours.data());
+}
+
+SystemColours::~SystemColours() {
+    ::SetSysColors(static_cast<int>(elements_.size()), elements_.data(), earlier_.data());
 }
 
 WindowsHook::WindowsHook(int kind, HOOKPROC procedure)

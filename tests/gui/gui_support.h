@@ -5,9 +5,12 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdint>
+#include <initializer_list>
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/forms/message_box.h"
@@ -35,6 +38,8 @@ void ClickAt(POINT screenPoint, bool waitUntilHandled = true);
 void DragFromTo(POINT from, POINT to, bool waitUntilHandled = true);
 
 std::wstring WindowText(HWND window);
+// A text box's selection: its first and its one-past-last character.
+std::pair<DWORD, DWORD> Selection(HWND box);
 // The font a control draws with.
 LOGFONTW FontOf(HWND control);
 // The thread's top-level windows of one window class.
@@ -57,6 +62,39 @@ struct ExpectedControl {
 // with its class, text and place.
 void ExpectControlsAt(HWND window, std::span<const ExpectedControl> expected,
                       const std::function<HWND(const wchar_t*)>& control);
+
+// A 32-bit top-down bitmap selected into a memory DC, both released on every
+// way out of a test.
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    HDC dc() const { return dc_; }
+    std::vector<std::uint32_t> pixels() const;
+
+private:
+    HDC dc_;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    void* bits_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// Sets system colours for its life and puts the earlier ones back on every
+// way out of a test.
+class SystemColours {
+public:
+    SystemColours(std::initializer_list<std::pair<int, COLORREF>> changes);
+    ~SystemColours();
+    SystemColours(const SystemColours&) = delete;
+    SystemColours& operator=(const SystemColours&) = delete;
+
+private:
+    std::vector<int> elements_;
+    std::vector<COLORREF> earlier_;
+};
 
 // A hook of the thread, removed on every way out of a test.
 class WindowsHook {

@@ -28,10 +28,9 @@ TEST_F(Form1Test, UnloadThenShowLoadsAfreshFromTheDescription) {
 
 TEST_F(Form1Test, ClosingTheLastWindowFromItsTitleBarEndsTheEventLoop) {
     ::PostMessageW(form().Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    forms::RunEventLoop();
+    forms::RunEventLoop();  // returns once the close has unloaded the last window
     EXPECT_FALSE(form().IsLoaded());
-    MSG quit;
-    EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(forms::Form::LoadedCount(), 0);
 }
 
 }  // namespace

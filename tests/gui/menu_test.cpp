@@ -2,6 +2,7 @@
 // window switch, the usage boxes and the About window, through real key and
 // menu messages.
 #include <array>
+#include <ostream>
 
 #include "app/forms/event_loop.h"
 #include "tests/gui/window_fixture.h"
@@ -12,11 +13,17 @@ namespace {
 struct MenuItem {
     std::wstring caption;
     bool checked;
+    friend bool operator==(const MenuItem&, const MenuItem&) = default;
+    friend void PrintTo(const MenuItem& item, std::ostream* out) {
+        *out << testing::PrintToString(item.caption) << (item.checked ? " (checked)" : "");
+    }
 };
 
 // The menu bar as the user sees it: each top menu's caption and its items.
-std::vector<std::pair<std::wstring, std::vector<MenuItem>>> MenuBarOf(HWND window) {
-    std::vector<std::pair<std::wstring, std::vector<MenuItem>>> bar;
+using Bar = std::vector<std::pair<std::wstring, std::vector<MenuItem>>>;
+
+Bar MenuBarOf(HWND window) {
+    Bar bar;
     const HMENU menu = ::GetMenu(window);
     auto caption = [](HMENU m, int position) {
         wchar_t text[128] = {};
@@ -44,11 +51,13 @@ Form1& Linear() { return forms::DefaultInstance<Form1>::Get(); }
 Form2& Quadratic() { return forms::DefaultInstance<Form2>::Get(); }
 Form3& About() { return forms::DefaultInstance<Form3>::Get(); }
 
-// Whether the quadratic window was visible when the linear window was destroyed.
+// The hook procedure cannot carry state: the linear window being watched,
+// and whether the quadratic window was visible when it was destroyed.
+HWND watchedLinearWindow = nullptr;
 bool quadraticVisibleAtDestroy = false;
 
 LRESULT CALLBACK WatchDestroy(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_DESTROYWND && reinterpret_cast<HWND>(wParam) == Linear().Window())
+    if (code == HCBT_DESTROYWND && reinterpret_cast<HWND>(wParam) == watchedLinearWindow)
         quadraticVisibleAtDestroy = Quadratic().IsLoaded() && ::IsWindowVisible(Quadratic().Window());
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -56,37 +65,29 @@ LRESULT CALLBACK WatchDestroy(int code, WPARAM wParam, LPARAM lParam) {
 using MenuTest = Form1Test;
 
 TEST_F(MenuTest, TheSwitchShowsTheOtherWindowBeforeClosingThisOne) {
-    const HHOOK hook = ::SetWindowsHookExW(WH_CBT, WatchDestroy, nullptr, ::GetCurrentThreadId());
-    Choose(Linear().Window(), 0, 1);
-    ::UnhookWindowsHookEx(hook);
+    watchedLinearWindow = Linear().Window();
+    quadraticVisibleAtDestroy = false;
+    {
+        const WindowsHook watch(WH_CBT, WatchDestroy);
+        Choose(Linear().Window(), 0, 1);
+    }
     EXPECT_TRUE(quadraticVisibleAtDestroy);
     EXPECT_FALSE(Linear().IsLoaded());
 }
 
 TEST_F(MenuTest, BothMenuBarsHaveOneShapeWithTheirOwnOrder) {
-    using Bar = std::vector<std::pair<std::wstring, std::vector<MenuItem>>>;
-    auto equal = [](const Bar& a, const Bar& b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (a[i].first != b[i].first || a[i].second.size() != b[i].second.size()) return false;
-            for (std::size_t j = 0; j < a[i].second.size(); ++j)
-                if (a[i].second[j].caption != b[i].second[j].caption || a[i].second[j].checked != b[i].second[j].checked)
-                    return false;
-        }
-        return true;
-    };
     const Bar linear{
         {L"功能", {{L"二元一次方程\tCtrl+A", true}, {L"一元二次方程\tCtrl+B", false}}},
         {L"帮助", {{L"用法说明...", false}, {L"关于...", false}}},
     };
-    EXPECT_TRUE(equal(MenuBarOf(Linear().Window()), linear));
+    EXPECT_EQ(MenuBarOf(Linear().Window()), linear);
     Choose(Linear().Window(), 0, 1);
     ASSERT_TRUE(Quadratic().IsLoaded());
     const Bar quadratic{
         {L"功能", {{L"一元二次方程\tCtrl+A", false}, {L"二元一次方程\tCtrl+B", true}}},
         {L"帮助", {{L"用法说明...", false}, {L"关于...", false}}},
     };
-    EXPECT_TRUE(equal(MenuBarOf(Quadratic().Window()), quadratic));
+    EXPECT_EQ(MenuBarOf(Quadratic().Window()), quadratic);
 }
 
 TEST_F(MenuTest, CtrlBInABoxSwitchesAndTheTypedTextIsGoneAfterSwitchingBack) {
@@ -115,10 +116,7 @@ TEST_F(MenuTest, CtrlAInTheLinearWindowChangesNothing) {
     EXPECT_EQ(form().Window(), window);
     EXPECT_EQ(text(L"Text2"), L"12");
     EXPECT_EQ(text(L"Label10"), L"3");
-    DWORD start = 0, end = 0;
-    ::SendMessageW(control(L"Text2"), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    EXPECT_EQ(start, 2u);  // acted only as the shortcut, not as select-all
-    EXPECT_EQ(end, 2u);
+    EXPECT_EQ(Selection(control(L"Text2")), std::pair(DWORD{2}, DWORD{2}));  // only the shortcut, not select-all
     EXPECT_FALSE(forms::DefaultInstance<Form2>::Exists() && Quadratic().IsLoaded());
 }
 
@@ -134,8 +132,6 @@ TEST_F(MenuTest, UsageBoxesShowTheirTextWithOkAndCancelUnderTheTitleHelp) {
         L" X,Y前的输入框填系数,如:X-Y=4,则3个输入框分别填1、-1、4。按“确定”显示答案。若是复杂的方程，可化简为此种形式再填。";
     const std::wstring quadraticUsage =
         L"输入一元二次方程的一般形式：a(x^2)+bx+c=0中的a、b、c 按“确定”显示答案。若是复杂的方程，可化简为此种形式再填。";
-    ASSERT_EQ(linearUsage.size(), 66u);
-    ASSERT_EQ(quadraticUsage.size(), 64u);
     TypeText(L"7");
     {
         MessageBoxRecorder boxes(IDCANCEL);

@@ -12,43 +12,6 @@ namespace {
 
 using Pixels = std::vector<std::uint32_t>;
 
-// A 32-bit bitmap selected into a memory DC, both released on every way out.
-class Canvas {
-public:
-    Canvas(int width, int height) : dc_(::CreateCompatibleDC(nullptr)) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;  // top-down
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        bitmap_ = ::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-        previous_ = ::SelectObject(dc_, bitmap_);
-        size_ = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    }
-    ~Canvas() {
-        ::SelectObject(dc_, previous_);
-        ::DeleteObject(bitmap_);
-        ::DeleteDC(dc_);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    HDC dc() const { return dc_; }
-    Pixels pixels() const {
-        ::GdiFlush();
-        const auto* first = static_cast<const std::uint32_t*>(bits_);
-        return Pixels(first, first + size_);
-    }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    void* bits_ = nullptr;
-    std::size_t size_ = 0;
-};
-
 // What the label draws of its client area, asked of the control itself.
 Pixels Drawing(HWND label) {
     const RECT r = ClientRect(label);
@@ -92,9 +55,6 @@ struct LabelCase {
     const wchar_t* value;
     bool cut;
 };
-
-forms::Form& OpenLinear() { return ShowFresh<Form1>(); }
-forms::Form& OpenQuadratic() { return ShowFresh<Form2>(); }
 
 TEST(ResultLabel, ATextWiderThanTheLabelEndsWithAnEllipsisAndAShortOneIsDrawnAsBefore) {
     const std::vector<LabelCase> cases{

@@ -39,9 +39,6 @@ struct BoxCase {
     const wchar_t* focusAfter;
 };
 
-forms::Form& OpenLinear() { return ShowFresh<Form1>(); }
-forms::Form& OpenQuadratic() { return ShowFresh<Form2>(); }
-
 void ChooseUsageItem(HWND window) {
     const UINT id = ::GetMenuItemID(::GetSubMenu(::GetMenu(window), 1), 0);
     ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
