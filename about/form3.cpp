@@ -19,7 +19,11 @@ constexpr forms::FormDescription kForm3{
 
 }  // namespace
 
-Form3::Form3() : Form(kForm3) {}
+const forms::ClickHandler<Form3> Form3::kClickHandlers[1] = {
+    {forms::kWindowClick, &Form3::Form_Click},
+};
+
+Form3::Form3() : Form(kForm3, forms::BindClickHandlers(*this, kClickHandlers)) {}
 
 void Form3::Form_Click() { Unload(); }
 

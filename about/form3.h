@@ -8,10 +8,10 @@ public:
     Form3();
 
 private:
-    void Click(std::wstring_view) override {}
-    void WindowClick() override { Form_Click(); }
     void Paint(HDC dc) override;
     bool PaintsWholeClientArea() const override { return true; }
 
     void Form_Click();
+
+    static const forms::ClickHandler<Form3> kClickHandlers[1];
 };

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "app/forms/event_loop.h"
+#include "app/forms/fault_report.h"
 #include "app/forms/message_box.h"
-#include "app/numeric/runtime_fault.h"
 
 namespace forms {
 
@@ -14,8 +14,8 @@ int Run(const ProjectHeader& header) {
     ::SetProcessDPIAware();
     try {
         header.showStartupWindow();
-    } catch (const numeric::RuntimeFault&) {
-        MsgBox(L"系统资源不足。", kExclamation);
+    } catch (const numeric::RuntimeFault& fault) {
+        MsgBox(FaultText(fault.kind()), kExclamation);
         return 1;
     }
     RunEventLoop();

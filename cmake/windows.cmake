@@ -8,8 +8,12 @@ set(static_runtime -static -static-libgcc -static-libstdc++)
 
 # The window layer and the three windows.
 add_library(program_windows STATIC
+  app/forms/controls.cpp
+  app/forms/fault_report.cpp
   app/forms/form.cpp
   app/forms/label_text.cpp
+  app/forms/menu_bar.cpp
+  app/forms/placement.cpp
   app/forms/twips.cpp
   app/forms/message_box.cpp
   app/forms/user_locale.cpp
@@ -19,6 +23,7 @@ add_library(program_windows STATIC
   linear/form1_description.cpp
   quadratic/form2.cpp
   quadratic/form2_description.cpp
+  solver_shared/solver_window.cpp
   about/form3.cpp
   about/logo_picture.cpp
 )

@@ -2,14 +2,13 @@
 
 #include <array>
 
-#include "about/form3.h"
-#include "app/forms/default_instance.h"
+#include "app/forms/fault_report.h"
 #include "app/forms/message_box.h"
-#include "app/numeric/number_text.h"
 #include "app/forms/user_locale.h"
+#include "app/numeric/number_text.h"
 #include "linear/form1_description.h"
-#include "quadratic/form2.h"
 #include "linear/linear_solve.h"
+#include "quadratic/form2.h"
 
 namespace {
 
@@ -22,25 +21,29 @@ constexpr wchar_t kUsage[] =
 
 }  // namespace
 
-Form1::Form1() : Form(linear::Form1Description()) {}
+const forms::ClickHandler<Form1> Form1::kClickHandlers[6] = {
+    {L"Command1", &Form1::Command1_Click},
+    {L"Command2", &Form1::Command2_Click},
+    {L"二元一次方程", &Form1::二元一次方程_Click},
+    {L"一元二次方程", &Form1::一元二次方程_Click},
+    {L"用法说明", &Form1::用法说明_Click},
+    {L"关于", &Form1::关于_Click},
+};
 
-void Form1::Click(std::wstring_view name) {
-    static constexpr forms::ClickHandler<Form1> kHandlers[] = {
-        {L"Command1", &Form1::Command1_Click},
-        {L"Command2", &Form1::Command2_Click},
-        {L"二元一次方程", &Form1::二元一次方程_Click},
-        {L"一元二次方程", &Form1::一元二次方程_Click},
-        {L"用法说明", &Form1::用法说明_Click},
-        {L"关于", &Form1::关于_Click},
-    };
-    forms::RunClickHandler(*this, kHandlers, name);
-}
+Form1::Form1() : SolverWindow(linear::Form1Description(), forms::BindClickHandlers(*this, kClickHandlers)) {}
 
 void Form1::Command1_Click() {
-    // Braced initialisation reads the boxes in order, Text1 first: a box that
-    // fails stops the press before the boxes after it are read.
-    const linear::Coefficients k{ReadSingle(L"Text1"), ReadSingle(L"Text2"), ReadSingle(L"Text3"),
-                                 ReadSingle(L"Text4"), ReadSingle(L"Text5"), ReadSingle(L"Text6")};
+    // The strict conversion in the user's locale; a box that fails stops the
+    // press before the boxes after it are read, and gets the focus.
+    const wchar_t separator = forms::UserDecimalSeparator();
+    auto read = [&](const wchar_t* box) {
+        return forms::ReadBox(*this, box, [separator](std::wstring_view text) {
+            return numeric::StrictToSingle(text, separator);
+        });
+    };
+    // Braced initialisation reads the boxes in order, Text1 first.
+    const linear::Coefficients k{read(kCoefficientBoxes[0]), read(kCoefficientBoxes[1]), read(kCoefficientBoxes[2]),
+                                 read(kCoefficientBoxes[3]), read(kCoefficientBoxes[4]), read(kCoefficientBoxes[5])};
     const linear::Solution s = linear::Solve(k);
     switch (s.verdict) {
         case linear::Verdict::InfinitelyMany:
@@ -52,27 +55,22 @@ void Form1::Command1_Click() {
         case linear::Verdict::OneSolution:
             break;
     }
-    const wchar_t separator = forms::UserDecimalSeparator();
+    std::array<std::wstring, kResultLabels.size()> texts;
     const std::array values{s.x, s.y, s.xNumerator, s.xDenominator, s.yNumerator, s.yDenominator};
-    for (std::size_t i = 0; i < kResultLabels.size(); ++i)
-        SetText(kResultLabels[i], numeric::SingleToText(values[i], separator));
+    for (std::size_t i = 0; i < values.size(); ++i) texts[i] = numeric::SingleToText(values[i], separator);
+    Write(kResultLabels, texts);
 }
 
 void Form1::Command2_Click() {
-    for (const wchar_t* box : kCoefficientBoxes) SetText(box, L"");
-    for (const wchar_t* label : kResultLabels) SetText(label, L"");
+    Clear(kCoefficientBoxes);
+    Clear(kResultLabels);
 }
 
 // Shows this very window, which is open already: nothing visible changes.
 void Form1::二元一次方程_Click() { forms::DefaultInstance<Form1>::Get().Show(); }
 
-// The window switch: the quadratic window comes up afresh before this one
-// goes, so a solver window is loaded at every moment.
-void Form1::一元二次方程_Click() {
-    forms::DefaultInstance<Form2>::Get().Show();
-    Unload();
-}
+void Form1::一元二次方程_Click() { SwitchTo<Form2>(); }
 
-void Form1::用法说明_Click() { forms::MsgBox(kUsage, forms::kOkCancel, L"帮助"); }
+void Form1::用法说明_Click() { ShowUsage(kUsage); }
 
-void Form1::关于_Click() { forms::DefaultInstance<Form3>::Get().Show(); }
+void Form1::关于_Click() { ShowAbout(); }

@@ -5,27 +5,37 @@
 // help menu 帮助 with the usage item and the About item. Captions carry no
 // access keys and nothing changes an entry at run time.
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "app/forms/window_description.h"
 
-namespace linear {
+namespace solver {
 
 inline constexpr wchar_t kLinearItem[] = L"二元一次方程";
 inline constexpr wchar_t kQuadraticItem[] = L"一元二次方程";
 
-constexpr std::array<forms::MenuEntryDescription, 6> SolverMenuBar(const wchar_t* firstSolverItem,
-                                                                   const wchar_t* secondSolverItem,
-                                                                   const wchar_t* helpMenuName) {
+// A solver item is named after its caption.
+constexpr std::array<forms::MenuItemDescription, 2> SolverItems(const wchar_t* first, const wchar_t* second) {
     auto checked = [](const wchar_t* item) { return std::wstring_view(item) == kLinearItem; };
     return {{
-        {L"功能", L"功能"},
-        {firstSolverItem, firstSolverItem, L"功能", L'A', checked(firstSolverItem)},
-        {secondSolverItem, secondSolverItem, L"功能", L'B', checked(secondSolverItem)},
-        {helpMenuName, L"帮助"},
-        {L"用法说明", L"用法说明...", helpMenuName},
-        {L"关于", L"关于...", helpMenuName},
+        {.name = first, .caption = first, .ctrlShortcut = L'A', .checked = checked(first)},
+        {.name = second, .caption = second, .ctrlShortcut = L'B', .checked = checked(second)},
     }};
 }
 
-}  // namespace linear
+inline constexpr std::array<forms::MenuItemDescription, 2> kHelpItems{{
+    {.name = L"用法说明", .caption = L"用法说明..."},
+    {.name = L"关于", .caption = L"关于..."},
+}};
+
+// `solverItems` must outlive the menu bar: a window description's own array.
+constexpr std::array<forms::TopMenuDescription, 2> SolverMenuBar(std::span<const forms::MenuItemDescription> solverItems,
+                                                                 const wchar_t* helpMenuName) {
+    return {{
+        {.name = L"功能", .caption = L"功能", .items = solverItems},
+        {.name = helpMenuName, .caption = L"帮助", .items = kHelpItems},
+    }};
+}
+
+}  // namespace solver

@@ -7,7 +7,7 @@ namespace forms {
 void RouteMessage(MSG& message) {
     const HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     if (const Form* form = Form::FromWindow(root)) {
-        if (const HACCEL shortcuts = form->Accelerators();
+        if (const HACCEL shortcuts = form->Shortcuts();
             shortcuts && root == ::GetActiveWindow() && ::TranslateAcceleratorW(root, shortcuts, &message))
             return;
         if (::IsDialogMessageW(root, &message)) return;
@@ -17,8 +17,9 @@ void RouteMessage(MSG& message) {
 }
 
 void RunEventLoop() {
+    // Unloading the last window posts WM_QUIT.
     MSG message;
-    while (Form::LoadedCount() > 0 && ::GetMessageW(&message, nullptr, 0, 0) > 0) RouteMessage(message);
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) RouteMessage(message);
 }
 
 }  // namespace forms

@@ -3,108 +3,24 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <functional>
 #include <new>
-#include <numeric>
-#include <utility>
 
-#include "app/forms/contrast_colour.h"
+#include "app/forms/controls.h"
+#include "app/forms/fault_report.h"
 #include "app/forms/label_text.h"
+#include "app/forms/loaded_window.h"
+#include "app/forms/menu_bar.h"
 #include "app/forms/message_box.h"
-#include "app/numeric/number_text.h"
-#include "app/project_header.h"
+#include "app/forms/placement.h"
 #include "app/forms/twips.h"
-#include "app/forms/user_locale.h"
 #include "app/forms/window_text.h"
+#include "app/project_header.h"
 
 namespace forms {
 namespace {
 
-using numeric::LeadingNumber;
-using numeric::StrictToSingle;
-
-constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, so Enter and Esc press nothing
-constexpr BYTE kGb2312 = GB2312_CHARSET;
-
-// A conversion of one coefficient box that failed: the report puts the focus there.
-class BoxFault : public RuntimeFault {
-public:
-    BoxFault(Fault kind, std::wstring_view box) : RuntimeFault(kind), box_(box) {}
-    const std::wstring& box() const { return box_; }
-
-private:
-    std::wstring box_;
-};
-
-const wchar_t* FaultText(Fault kind) {
-    switch (kind) {
-        case Fault::InvalidNumber: return L"请输入有效的数字。";
-        case Fault::ValueOutOfRange: return L"数值超出范围。";
-        case Fault::ResultOutOfRange: return L"计算结果超出范围。";
-        case Fault::OutOfResources: return L"系统资源不足。";
-    }
-    return L"";
-}
-
-// Text boxes and buttons: the kinds of control that can take the focus.
-bool IsBoxOrButton(const ControlDescription& c) {
-    return c.kind == ControlKind::TextBox || c.kind == ControlKind::CommandButton;
-}
-
-bool IsFocusable(const ControlDescription& c) { return IsBoxOrButton(c) && c.enabled; }
-
-bool BlackOn(COLORREF background) {
-    return BlackContrastsMore({GetRValue(background), GetGValue(background), GetBValue(background)});
-}
-
-bool FaceInstalled(const wchar_t* face) {
-    LOGFONTW query{};
-    query.lfCharSet = kGb2312;
-    lstrcpynW(query.lfFaceName, face, LF_FACESIZE);
-    bool found = false;
-    ScreenDc screen;
-    ::EnumFontFamiliesExW(
-        screen.get(), &query,
-        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM result) -> int {
-            *reinterpret_cast<bool*>(result) = true;
-            return 0;
-        },
-        reinterpret_cast<LPARAM>(&found), 0);
-    return found;
-}
-
-UniqueFont CreateProgramFont(const FontDescription& font, int dpi) {
-    const bool useFallback = font.fallbackFace && !FaceInstalled(font.face);
-    const wchar_t* face = useFallback ? font.fallbackFace : font.face;
-    const int weight = useFallback ? font.fallbackWeight : font.weight;
-    return UniqueFont(::CreateFontW(PointsToFontHeight(font.centipoints, dpi), 0, 0, 0, weight, FALSE, FALSE, FALSE,
-                                    kGb2312, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                    DEFAULT_PITCH | FF_DONTCARE, face));
-}
-
-struct ChildClass {
-    const wchar_t* className;
-    DWORD style;
-    DWORD exStyle;
-};
-
-// A label with a background of its own is a result label: the window draws
-// it, so that a text wider than the label is marked as cut.
-bool IsResultLabel(const ControlDescription& c) {
-    return c.kind == ControlKind::Label && c.background != kDefaultBackground;
-}
-
-ChildClass ChildClassOf(const ControlDescription& c) {
-    switch (c.kind) {
-        case ControlKind::Label:
-            return {L"STATIC", static_cast<DWORD>(IsResultLabel(c) ? SS_OWNERDRAW : SS_LEFTNOWORDWRAP) | SS_NOPREFIX, 0};
-        case ControlKind::TextBox: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
-        case ControlKind::CommandButton: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
-        case ControlKind::Frame: return {L"BUTTON", BS_GROUPBOX, 0};
-        case ControlKind::Line: return {L"STATIC", SS_LEFT, 0};
-    }
-    return {L"STATIC", 0, 0};
-}
+using numeric::Fault;
+using numeric::RuntimeFault;
 
 void RegisterFormClass(const wchar_t* name, WNDPROC proc) {
     WNDCLASSEXW existing{};
@@ -120,16 +36,6 @@ void RegisterFormClass(const wchar_t* name, WNDPROC proc) {
     if (!::RegisterClassExW(&cls)) throw RuntimeFault(Fault::OutOfResources);
 }
 
-// Moves a window right and down just enough that its whole frame lies on the
-// work area of its monitor, and no further.
-RECT ShiftOntoWorkArea(RECT window) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    if (!::GetMonitorInfoW(::MonitorFromRect(&window, MONITOR_DEFAULTTOPRIMARY), &monitor)) return window;
-    ::OffsetRect(&window, std::max(0L, monitor.rcWork.left - window.left), std::max(0L, monitor.rcWork.top - window.top));
-    return window;
-}
-
 UniqueIcon LoadProgramIcon(int sizeMetricX, int sizeMetricY) {
     return UniqueIcon(static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr),
                                                       MAKEINTRESOURCEW(program::kProgramIconGroup), IMAGE_ICON,
@@ -137,27 +43,53 @@ UniqueIcon LoadProgramIcon(int sizeMetricX, int sizeMetricY) {
                                                       ::GetSystemMetrics(sizeMetricY), 0)));
 }
 
-}  // namespace
-
-Form::Form(const FormDescription& description) : description_(description) {}
-
-Form::~Form() {
-    if (window_) ::DestroyWindow(window_);
+// The index of the handler listed under `name`, or -1.
+int HandlerNamed(const std::vector<ClickBinding>& handlers, std::wstring_view name) {
+    const auto found = std::find_if(handlers.begin(), handlers.end(),
+                                    [&](const ClickBinding& handler) { return name == handler.name; });
+    return found == handlers.end() ? -1 : static_cast<int>(found - handlers.begin());
 }
 
-HMENU Form::MenuBar() const { return window_ ? ::GetMenu(window_) : nullptr; }
+bool IsPressable(const ControlDescription& control) {
+    return control.kind == ControlKind::CommandButton && control.enabled;
+}
+
+}  // namespace
+
+Form::Form(const FormDescription& description, std::vector<ClickBinding> clickHandlers)
+    : description_(description), clickHandlers_(std::move(clickHandlers)) {
+    // Bound once by name, so a click needs no lookup and a name that matches
+    // nothing shows in WiringFaults.
+    for (const auto& control : description_.controls)
+        controlHandler_.push_back(IsPressable(control) ? HandlerNamed(clickHandlers_, control.name) : -1);
+    for (const MenuItemDescription* item : MenuItems(description_.menu))
+        menuHandler_.push_back(HandlerNamed(clickHandlers_, item->name));
+    windowHandler_ = HandlerNamed(clickHandlers_, kWindowClick);
+}
+
+Form::~Form() {
+    // reset() lets go of the window before destroying it, so what the system
+    // sends meanwhile takes the default course.
+    loaded_.reset();
+}
+
+HWND Form::Window() const { return loaded_ ? loaded_->window.get() : nullptr; }
+
+HACCEL Form::Shortcuts() const { return loaded_ ? loaded_->shortcuts.get() : nullptr; }
 
 HWND Form::Control(std::wstring_view name) const {
-    if (!window_) return nullptr;
-    const auto& controls = description_.controls;
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (name == controls[i].name) return controls_[i];
+    if (!loaded_) return nullptr;
+    const auto rows = description_.controls;
+    for (std::size_t i = 0; i < rows.size() && i < loaded_->controls.size(); ++i)
+        if (name == rows[i].name) return loaded_->controls[i];
     return nullptr;
 }
 
-int Form::ControlIndex(HWND control) const {
-    const auto found = std::find(controls_.begin(), controls_.end(), control);
-    return found == controls_.end() ? -1 : static_cast<int>(found - controls_.begin());
+int Form::RowOf(HWND control) const {
+    if (!loaded_) return -1;
+    const auto& controls = loaded_->controls;
+    const auto found = std::find(controls.begin(), controls.end(), control);
+    return found == controls.end() ? -1 : static_cast<int>(found - controls.begin());
 }
 
 std::wstring Form::Text(std::wstring_view control) const {
@@ -169,20 +101,23 @@ void Form::SetText(std::wstring_view control, std::wstring_view text) {
     if (const HWND child = Control(control)) ::SetWindowTextW(child, std::wstring(text).c_str());
 }
 
-float Form::ReadSingle(std::wstring_view box) const {
-    try {
-        return StrictToSingle(Text(box), UserDecimalSeparator());
-    } catch (const RuntimeFault& fault) {
-        throw BoxFault(fault.kind(), box);
+std::vector<std::wstring> Form::WiringFaults() const {
+    std::vector<std::wstring> faults;
+    std::vector<std::wstring_view> clickable;
+    for (const auto& control : description_.controls)
+        if (IsPressable(control)) clickable.push_back(control.name);
+    for (const MenuItemDescription* item : MenuItems(description_.menu)) clickable.push_back(item->name);
+    for (const auto name : clickable) {
+        const auto count = std::count_if(clickHandlers_.begin(), clickHandlers_.end(),
+                                         [&](const ClickBinding& handler) { return name == handler.name; });
+        if (count != 1) faults.push_back(std::wstring(name) + L": " + std::to_wstring(count) + L" handlers");
     }
-}
-
-FixedDecimal Form::ReadFixed(std::wstring_view box) const {
-    try {
-        return FixedDecimal::FromDouble(LeadingNumber(Text(box)));
-    } catch (const RuntimeFault& fault) {
-        throw BoxFault(fault.kind(), box);
+    for (const auto& handler : clickHandlers_) {
+        if (std::wstring_view(handler.name) == kWindowClick) continue;
+        if (std::find(clickable.begin(), clickable.end(), handler.name) == clickable.end())
+            faults.push_back(std::wstring(handler.name) + L": names nothing that can be clicked");
     }
+    return faults;
 }
 
 Form* Form::FromWindow(HWND window) {
@@ -204,333 +139,210 @@ int Form::LoadedCount() {
 }
 
 void Form::Show() {
-    const bool fresh = !window_;
+    const bool fresh = !loaded_;
     if (fresh) Load();
-    if (::IsIconic(window_)) ::ShowWindow(window_, SW_RESTORE);
-    ::ShowWindow(window_, SW_SHOW);
-    ::BringWindowToTop(window_);
-    ::SetForegroundWindow(window_);
+    const HWND window = Window();
+    if (::IsIconic(window)) ::ShowWindow(window, SW_RESTORE);
+    ::ShowWindow(window, SW_SHOW);
+    ::BringWindowToTop(window);
+    ::SetForegroundWindow(window);
     if (fresh) {
-        const HWND first = FirstFocus();
-        ::SetFocus(first ? first : window_);
+        const HWND first = FirstFocus(description_.controls, loaded_->controls);
+        ::SetFocus(first ? first : window);
     }
 }
 
 void Form::Unload() {
-    if (!window_) return;
-    Destroy();
-    // The process ends once its last window has gone.
+    if (!loaded_) return;
+    loaded_.reset();
+    // The program ends once its last window has gone.
     if (LoadedCount() == 0) ::PostQuitMessage(0);
-}
-
-void Form::Destroy() {
-    if (window_) ::DestroyWindow(window_);  // its controls and menu bar go with it
-    fonts_.clear();
-    accelerators_.reset();
-    bigIcon_.reset();
-    smallIcon_.reset();
-    focusBeforeDeactivation_ = nullptr;
 }
 
 void Form::Load() {
     RegisterFormClass(description_.name, &Form::WindowProc);
     const int dpi = ScreenDpi();
+    MenuBar bar = BuildMenuBar(description_.menu);
+    // Messages that arrive while the window is being made find it here.
+    loaded_ = std::make_unique<LoadedWindow>();
+    loaded_->shortcuts = std::move(bar.shortcuts);
+    // A window that never opened is only released, not unloaded: it must not
+    // end the event loop, nor close the box that reports the failure.
+    try {
+        const HWND window = CreateFrameWindow(dpi, bar.menu.get());
+        bar.menu.release();  // the window owns its menu bar now
+        if (description_.programIcon) {
+            loaded_->bigIcon = LoadProgramIcon(SM_CXICON, SM_CYICON);
+            loaded_->smallIcon = LoadProgramIcon(SM_CXSMICON, SM_CYSMICON);
+            ::SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(loaded_->bigIcon.get()));
+            ::SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(loaded_->smallIcon.get()));
+        }
+        loaded_->controls = CreateControls(window, description_, dpi, loaded_->fonts);
+    } catch (...) {
+        loaded_.reset();
+        throw;
+    }
+}
+
+HWND Form::CreateFrameWindow(int dpi, HMENU menu) {
     const bool sizable = description_.border == BorderStyle::Sizable;
     // The maximize button is off: nothing in the window grows with it.
     // No WS_CLIPCHILDREN: a group box paints no interior, so the window paints it.
     const DWORD style = sizable ? (WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX) : WS_POPUP;
-    // A borderless window is created overlapped, so that the system places it.
-    const DWORD createStyle = sizable ? style : WS_OVERLAPPED;
     const DWORD exStyle = description_.showInTaskbar ? 0 : WS_EX_TOOLWINDOW;
-
-    UniqueMenu menu = BuildMenuBar();
-
-    RECT frame{0, 0, TwipsToPixels(description_.clientWidth, dpi), TwipsToPixels(description_.clientHeight, dpi)};
-    ::AdjustWindowRectEx(&frame, style, menu != nullptr, exStyle);
-    int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
-    if (description_.placement == Placement::ClientAt) {
-        // The client corner where the description puts it, unless the frame
-        // above or left of it would leave the screen.
-        ::OffsetRect(&frame, TwipsToPixels(description_.clientLeft, dpi), TwipsToPixels(description_.clientTop, dpi));
-        frame = ShiftOntoWorkArea(frame);
-        x = frame.left;
-        y = frame.top;
-    }
-    const HWND created = ::CreateWindowExW(exStyle, description_.name, description_.caption, createStyle, x, y,
-                                           frame.right - frame.left, frame.bottom - frame.top, nullptr, menu.get(),
-                                           ::GetModuleHandleW(nullptr), this);
-    if (!created) {
-        accelerators_.reset();
-        throw RuntimeFault(Fault::OutOfResources);
-    }
-    menu.release();  // the window owns its menu bar now
+    const FramePlace frame = InitialFrame(description_, style, exStyle, menu != nullptr, dpi);
+    // The system places only overlapped windows: a borderless window is
+    // created as one, then loses its frame where it was put.
+    const HWND window = ::CreateWindowExW(exStyle, description_.name, description_.caption,
+                                          sizable ? style : WS_OVERLAPPED, frame.x, frame.y, frame.width,
+                                          frame.height, nullptr, menu, ::GetModuleHandleW(nullptr), this);
+    if (!window) throw RuntimeFault(Fault::OutOfResources);
     if (!sizable) {
-        // The system places only overlapped windows: the borderless window is
-        // created as one, then loses its frame where it was put.
-        ::SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(WS_POPUP));
-        ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+        ::SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(style));
+        ::SetWindowPos(window, nullptr, 0, 0, frame.width, frame.height,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
-    if (description_.programIcon) {
-        bigIcon_ = LoadProgramIcon(SM_CXICON, SM_CYICON);
-        smallIcon_ = LoadProgramIcon(SM_CXSMICON, SM_CYSMICON);
-        ::SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
-        ::SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
-    }
-    try {
-        CreateControls(dpi);
-    } catch (...) {
-        // Not Unload: a window that never opened must not end the event loop,
-        // nor close the box that reports the failure.
-        Destroy();
-        throw;
-    }
-    ApplyStacking();
+    return window;
 }
 
-UniqueMenu Form::BuildMenuBar() {
-    // Top menus hold the items that follow them; each item's shortcut is shown
-    // beside its caption and goes into the window's shortcut table.
-    const auto& entries = description_.menu;
-    if (entries.empty()) return {};
-    UniqueMenu bar(::CreateMenu());
-    std::vector<HMENU> popups;
-    std::vector<ACCEL> shortcuts;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const auto& entry = entries[i];
-        const auto id = static_cast<WORD>(MenuCommandId(i));
-        if (!entry.parent) {
-            const HMENU popup = ::CreatePopupMenu();
-            ::AppendMenuW(bar.get(), MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), entry.caption);
-            popups.push_back(popup);
-            continue;
-        }
-        std::wstring caption = entry.caption;
-        if (entry.ctrlShortcut) {
-            caption += L"\tCtrl+";
-            caption += entry.ctrlShortcut;
-            shortcuts.push_back({FVIRTKEY | FCONTROL, static_cast<WORD>(entry.ctrlShortcut), id});
-        }
-        ::AppendMenuW(popups.back(), MF_STRING | (entry.checked ? MF_CHECKED : MF_UNCHECKED), id, caption.c_str());
-    }
-    if (!shortcuts.empty())
-        accelerators_.reset(::CreateAcceleratorTableW(shortcuts.data(), static_cast<int>(shortcuts.size())));
-    return bar;
-}
-
-void Form::CreateControls(int dpi) {
-    const auto& controls = description_.controls;
-    controls_.assign(controls.size(), nullptr);
-    std::vector<std::pair<const FontDescription*, HFONT>> fontOf;
-    auto fontFor = [&](const FontDescription* font) -> HFONT {
-        if (!font) return nullptr;
-        for (const auto& [description, handle] : fontOf)
-            if (description == font) return handle;
-        fonts_.push_back(CreateProgramFont(*font, dpi));
-        fontOf.emplace_back(font, fonts_.back().get());
-        return fonts_.back().get();
-    };
-    auto px = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
-
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const auto& c = controls[i];
-        int originX = 0, originY = 0;
-        if (c.container) {
-            for (const auto& frame : controls)
-                if (std::wstring_view(frame.name) == c.container) originX = frame.left, originY = frame.top;
-        }
-        RECT r{};
-        if (c.kind == ControlKind::Line) {
-            // A one-pixel bar from the start point up to (not including) the end point.
-            r = {px(originX + c.left), px(originY + c.top), px(originX + c.width), px(originY + c.top) + 1};
-        } else {
-            const int left = px(originX + c.left), top = px(originY + c.top);
-            r = {left, top, left + px(c.width), top + px(c.height)};
-        }
-        const ChildClass cls = ChildClassOf(c);
-        DWORD style = cls.style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-        if (!c.enabled) style = (style & ~static_cast<DWORD>(WS_TABSTOP)) | WS_DISABLED;
-        const HWND child = ::CreateWindowExW(
-            cls.exStyle, cls.className, c.kind == ControlKind::Line ? L"" : c.caption, style, r.left, r.top,
-            r.right - r.left, r.bottom - r.top, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), ::GetModuleHandleW(nullptr), nullptr);
-        if (!child) throw RuntimeFault(Fault::OutOfResources);
-        controls_[i] = child;
-        const HFONT font = fontFor(c.font ? c.font : description_.font);
-        if (font) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    }
-}
-
-void Form::ApplyStacking() {
-    // Focusable controls first, in tab order (the Tab key follows the stacking
-    // order); then everything else in the description's stacking order.
-    const auto& controls = description_.controls;
-    std::vector<std::size_t> order(controls.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const bool fa = IsBoxOrButton(controls[a]);
-        const bool fb = IsBoxOrButton(controls[b]);
-        if (fa != fb) return fa;
-        return fa && controls[a].tabIndex < controls[b].tabIndex;
-    });
-    HWND above = HWND_TOP;
-    for (const std::size_t i : order) {
-        ::SetWindowPos(controls_[i], above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = controls_[i];
-    }
-}
-
-HWND Form::FirstFocus() const {
-    const auto& controls = description_.controls;
-    HWND first = nullptr;
-    int lowest = 0;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (!IsFocusable(controls[i]) || (first && controls[i].tabIndex >= lowest)) continue;
-        first = controls_[i];
-        lowest = controls[i].tabIndex;
-    }
-    return first;
-}
-
-void Form::RunHandler(std::wstring_view name) {
+void Form::RunClick(int handler) {
+    if (handler < 0) return;
     // A failing step stops the handler; the report leaves every box and label
     // as it was at that moment and the program goes on.
     try {
-        if (name.empty())
-            WindowClick();
-        else
-            Click(name);
+        clickHandlers_[static_cast<std::size_t>(handler)].run();
     } catch (const BoxFault& fault) {
-        ReportFault(fault.kind(), fault.box());
+        ReportFault(FaultText(fault.kind()), fault.box());
     } catch (const RuntimeFault& fault) {
-        ReportFault(fault.kind(), {});
+        ReportFault(FaultText(fault.kind()), {});
     } catch (const std::bad_alloc&) {
-        ReportFault(Fault::OutOfResources, {});
+        ReportFault(FaultText(Fault::OutOfResources), {});
     }
 }
 
-void Form::ReportFault(Fault kind, std::wstring_view box) {
-    MsgBox(FaultText(kind), kExclamation, description_.faultTitle);
+void Form::ReportFault(const wchar_t* message, std::wstring_view box) {
+    MsgBox(message, kExclamation, description_.faultTitle);
     if (const HWND target = Control(box)) {
         ::SetFocus(target);
         ::SendMessageW(target, EM_SETSEL, 0, -1);
     }
 }
 
-LRESULT Form::DefaultButtonId() const {
+LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND window = Window();
+    switch (message) {
+        case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+        case WM_CTLCOLORSTATIC: return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        case WM_DRAWITEM: OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        case DM_GETDEFID: return OnDefaultButton();
+        case WM_ACTIVATE: OnActivate(wParam); return 0;
+        case WM_LBUTTONDOWN: OnMouseDown(); return 0;
+        case WM_LBUTTONUP: OnMouseUp(lParam); return 0;
+        case WM_ERASEBKGND:
+            if (PaintsWholeClientArea()) return 1;
+            return ::DefWindowProcW(window, message, wParam, lParam);
+        case WM_PAINT: OnPaint(); return 0;
+        case WM_CLOSE: Unload(); return 0;
+        case WM_NCDESTROY: OnNcDestroy(); return 0;
+        default: return ::DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+void Form::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // A button's click comes with the button's window; a menu item or its
+    // shortcut without one. Enter with no default button comes as IDOK with
+    // no window, which is no menu item's id: it presses nothing.
+    if (lParam) {
+        const int row = static_cast<int>(LOWORD(wParam)) - ControlId(0);
+        if (HIWORD(wParam) == BN_CLICKED && row >= 0 && static_cast<std::size_t>(row) < controlHandler_.size())
+            RunClick(controlHandler_[static_cast<std::size_t>(row)]);
+        return;
+    }
+    const int item = static_cast<int>(LOWORD(wParam)) - MenuCommandId(0);
+    if (item >= 0 && static_cast<std::size_t>(item) < menuHandler_.size())
+        RunClick(menuHandler_[static_cast<std::size_t>(item)]);
+}
+
+LRESULT Form::OnControlColour(HDC dc, HWND control) {
+    const int row = RowOf(control);
+    if (row >= 0) {
+        if (const HBRUSH brush = ControlBrush(description_.controls[static_cast<std::size_t>(row)], dc))
+            return reinterpret_cast<LRESULT>(brush);
+    }
+    return ::DefWindowProcW(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+}
+
+void Form::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    // Only the result labels are drawn by the window.
+    if (item.CtlType != ODT_STATIC) return;
+    const auto background = reinterpret_cast<HBRUSH>(OnControlColour(item.hDC, item.hwndItem));
+    DrawLabelText(item.hDC, item.hwndItem, item.rcItem, background);
+}
+
+LRESULT Form::OnDefaultButton() const {
+    // IsDialogMessage sends Enter to the default push button. The window has
+    // none of its own: the push button that has the focus is the default one,
+    // however the focus came to it, so Enter presses it as Space does; with
+    // the focus anywhere else Enter presses nothing.
     const HWND focus = ::GetFocus();
-    const int index = ControlIndex(focus);
-    if (index < 0 || description_.controls[static_cast<std::size_t>(index)].kind != ControlKind::CommandButton) return 0;
+    const int row = RowOf(focus);
+    if (row < 0 || description_.controls[static_cast<std::size_t>(row)].kind != ControlKind::CommandButton) return 0;
     return MAKELRESULT(::GetDlgCtrlID(focus), DC_HASDEFID);
 }
 
-LRESULT Form::ControlColour(HDC dc, HWND control) {
-    const int index = ControlIndex(control);
-    if (index >= 0) {
-        const auto& c = description_.controls[static_cast<std::size_t>(index)];
-        if (c.kind == ControlKind::Line) {
-            if (c.background == kDefaultBackground)
-                return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_WINDOWTEXT));
-            return reinterpret_cast<LRESULT>(
-                ::GetStockObject(BlackOn(::GetSysColor(c.background)) ? BLACK_BRUSH : WHITE_BRUSH));
-        }
-        if (c.background != kDefaultBackground) {
-            const COLORREF background = ::GetSysColor(c.background);
-            ::SetBkColor(dc, background);
-            ::SetTextColor(dc, BlackOn(background) ? RGB(0, 0, 0) : RGB(255, 255, 255));
-            return reinterpret_cast<LRESULT>(::GetSysColorBrush(c.background));
-        }
+void Form::OnActivate(WPARAM wParam) {
+    // Keep the keyboard focus on the control that had it, as a dialog does.
+    const HWND window = Window();
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = ::GetFocus();
+        if (focus && ::IsChild(window, focus)) loaded_->focusBeforeDeactivation = focus;
+        return;
     }
-    return ::DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+    if (HIWORD(wParam)) return;  // minimized
+    HWND target = loaded_->focusBeforeDeactivation;
+    if (!target || !::IsWindow(target) || !::IsChild(window, target))
+        target = FirstFocus(description_.controls, loaded_->controls);
+    ::SetFocus(target ? target : window);
 }
 
-LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_COMMAND: {
-            const int id = LOWORD(wParam);
-            const auto& controls = description_.controls;
-            const auto& menu = description_.menu;
-            if (lParam) {
-                const int index = id - kFirstControlId;
-                if (HIWORD(wParam) == BN_CLICKED && index >= 0 && static_cast<std::size_t>(index) < controls.size() &&
-                    controls[static_cast<std::size_t>(index)].kind == ControlKind::CommandButton)
-                    RunHandler(controls[static_cast<std::size_t>(index)].name);
-            } else {
-                const int index = id - MenuCommandId(0);
-                if (index >= 0 && static_cast<std::size_t>(index) < menu.size())
-                    RunHandler(menu[static_cast<std::size_t>(index)].name);
-            }
-            return 0;
-        }
-        case WM_CTLCOLORSTATIC:
-            return ControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-        case WM_DRAWITEM: {
-            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            if (item.CtlType != ODT_STATIC) return FALSE;
-            const auto background = reinterpret_cast<HBRUSH>(ControlColour(item.hDC, item.hwndItem));
-            DrawLabelText(item.hDC, item.hwndItem, item.rcItem, background);
-            return TRUE;
-        }
-        case DM_GETDEFID:
-            // IsDialogMessage sends Enter to the default push button. The window
-            // has none of its own: the push button that has the focus is the
-            // default one, however the focus came to it, so Enter presses it as
-            // Space does; anywhere else Enter presses nothing.
-            return DefaultButtonId();
-        case WM_CLOSE:
-            Unload();
-            return 0;
-        case WM_ACTIVATE:
-            // Keep the keyboard focus on the control that had it, as a dialog does.
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                const HWND focus = ::GetFocus();
-                if (focus && ::IsChild(window_, focus)) focusBeforeDeactivation_ = focus;
-            } else if (!HIWORD(wParam)) {
-                HWND target = focusBeforeDeactivation_;
-                if (!target || !::IsWindow(target) || !::IsChild(window_, target)) target = FirstFocus();
-                ::SetFocus(target ? target : window_);
-            }
-            return 0;
-        case WM_LBUTTONDOWN:
-            // A click is a press and a release both inside the window: the
-            // capture brings the release here wherever it happens.
-            ::SetCapture(window_);
-            return 0;
-        case WM_LBUTTONUP:
-            if (::GetCapture() == window_) {
-                ::ReleaseCapture();
-                RECT client;
-                ::GetClientRect(window_, &client);
-                if (::PtInRect(&client, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) RunHandler({});
-            }
-            return 0;
-        case WM_ERASEBKGND:
-            if (PaintsWholeClientArea()) return 1;
-            return ::DefWindowProcW(window_, message, wParam, lParam);
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            const HDC dc = ::BeginPaint(window_, &paint);
-            Paint(dc);
-            ::EndPaint(window_, &paint);
-            return 0;
-        }
-        case WM_NCDESTROY:
-            window_ = nullptr;
-            controls_.clear();
-            return 0;
-        default:
-            return ::DefWindowProcW(window_, message, wParam, lParam);
-    }
+void Form::OnMouseDown() {
+    // A click is a press and a release both inside the window: the capture
+    // brings the release here wherever it happens.
+    if (windowHandler_ >= 0) ::SetCapture(Window());
+}
+
+void Form::OnMouseUp(LPARAM lParam) {
+    const HWND window = Window();
+    if (::GetCapture() != window) return;
+    ::ReleaseCapture();
+    RECT client;
+    ::GetClientRect(window, &client);
+    if (::PtInRect(&client, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) RunClick(windowHandler_);
+}
+
+void Form::OnPaint() {
+    PAINTSTRUCT paint;
+    const HDC dc = ::BeginPaint(Window(), &paint);
+    Paint(dc);
+    ::EndPaint(Window(), &paint);
+}
+
+void Form::OnNcDestroy() {
+    // Destroyed by the system rather than by Unload: the handle is gone already.
+    (void)loaded_->window.release();
+    loaded_.reset();
 }
 
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-        form->window_ = window;
+        form->loaded_->window.reset(window);
     }
+    // While Unload destroys the window the form has let go of it already, so
+    // what the system sends meanwhile takes the default course.
     Form* form = reinterpret_cast<Form*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form || form->window_ != window) return ::DefWindowProcW(window, message, wParam, lParam);
+    if (!form || form->Window() != window) return ::DefWindowProcW(window, message, wParam, lParam);
     return form->HandleMessage(message, wParam, lParam);
 }
 

@@ -1,56 +1,37 @@
 #pragma once
 // A window of the program: loaded from its window description by Show,
 // destroyed with its controls by Unload. Each window class derives from Form
-// and routes the clicks of its controls and menu entries to its handlers.
+// and hands it the table of its Click handlers.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/numeric/fixed_decimal.h"
-#include "app/numeric/runtime_fault.h"
-#include "app/forms/win_handle.h"
+#include "app/forms/click_handlers.h"
 #include "app/forms/window_description.h"
 
 namespace forms {
 
-using numeric::Fault;
-using numeric::FixedDecimal;
-using numeric::RuntimeFault;
-
-// One row of a window's table of handlers: a control or menu entry by name
-// and the handler its Click runs.
-template <class FormClass>
-struct ClickHandler {
-    const wchar_t* name;
-    void (FormClass::*handler)();
-};
-
-// Runs the handler that `handlers` lists for `name`, if any.
-template <class FormClass, std::size_t N>
-void RunClickHandler(FormClass& form, const ClickHandler<FormClass> (&handlers)[N], std::wstring_view name) {
-    for (const auto& row : handlers)
-        if (name == row.name) return (form.*row.handler)();
-}
+struct LoadedWindow;
 
 class Form {
 public:
-    explicit Form(const FormDescription& description);
+    Form(const FormDescription& description, std::vector<ClickBinding> clickHandlers);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
     // Loads the window when it is not loaded, makes it visible and active.
     void Show();
-    // Destroys the window and its controls together with what they show.
+    // Destroys the window and its controls together with what they show;
+    // when it was the program's last window, the event loop ends.
     void Unload();
-    bool IsLoaded() const { return window_ != nullptr; }
+    bool IsLoaded() const { return loaded_ != nullptr; }
 
-    const FormDescription& Description() const { return description_; }
-    HWND Window() const { return window_; }
-    HMENU MenuBar() const;
-    HACCEL Accelerators() const { return accelerators_.get(); }
+    HWND Window() const;
+    HACCEL Shortcuts() const;
     // The child window of a control by its name; null when not loaded.
     HWND Control(std::wstring_view name) const;
 
@@ -58,48 +39,48 @@ public:
     std::wstring Text(std::wstring_view control) const;
     void SetText(std::wstring_view control, std::wstring_view text);
 
+    // Each enabled button and menu item without exactly one handler, each
+    // handler that names no such control, item or the window: empty when the
+    // wiring is whole.
+    std::vector<std::wstring> WiringFaults() const;
+
     // The program's window behind a top-level window handle, if any.
     static Form* FromWindow(HWND window);
     // Number of the thread's loaded program windows.
     static int LoadedCount();
 
 protected:
-    // The Click of a control or a menu entry, by name.
-    virtual void Click(std::wstring_view name) = 0;
-    // A click on the window's own client area.
-    virtual void WindowClick() {}
     virtual void Paint(HDC) {}
     // True when Paint covers the whole client area, so no background is erased first.
     virtual bool PaintsWholeClientArea() const { return false; }
 
-    // Conversions of a coefficient box's text: a failure names the box, so
-    // the report puts the focus there.
-    float ReadSingle(std::wstring_view box) const;
-    FixedDecimal ReadFixed(std::wstring_view box) const;
-
 private:
     void Load();
-    // Destroys the window and releases what it held, without ending the event loop.
-    void Destroy();
-    void CreateControls(int dpi);
-    void ApplyStacking();
-    UniqueMenu BuildMenuBar();
-    HWND FirstFocus() const;
-    void RunHandler(std::wstring_view name);
-    void ReportFault(Fault kind, std::wstring_view box);
+    HWND CreateFrameWindow(int dpi, HMENU menu);
+    // Runs a handler; a runtime fault stops it and is reported.
+    void RunClick(int handler);
+    void ReportFault(const wchar_t* message, std::wstring_view box);
+    int RowOf(HWND control) const;
+
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT ControlColour(HDC dc, HWND control);
-    LRESULT DefaultButtonId() const;
-    int ControlIndex(HWND control) const;
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnControlColour(HDC dc, HWND control);
+    void OnDrawItem(const DRAWITEMSTRUCT& item);
+    LRESULT OnDefaultButton() const;
+    void OnActivate(WPARAM wParam);
+    void OnMouseDown();
+    void OnMouseUp(LPARAM lParam);
+    void OnPaint();
+    void OnNcDestroy();
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     const FormDescription& description_;
-    HWND window_ = nullptr;
-    std::vector<HWND> controls_;  // parallel to description_.controls
-    std::vector<UniqueFont> fonts_;
-    UniqueAccelerators accelerators_;
-    UniqueIcon bigIcon_, smallIcon_;
-    HWND focusBeforeDeactivation_ = nullptr;
+    std::vector<ClickBinding> clickHandlers_;
+    // Which handler each control row, menu item and the window's own Click
+    // runs: an index into clickHandlers_, or -1.
+    std::vector<int> controlHandler_, menuHandler_;
+    int windowHandler_ = -1;
+    std::unique_ptr<LoadedWindow> loaded_;
 };
 
 }  // namespace forms

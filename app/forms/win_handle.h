@@ -27,7 +27,6 @@ inline void DestroyIconHandle(HICON icon) noexcept { ::DestroyIcon(icon); }
 inline void DestroyWindowHandle(HWND window) noexcept { ::DestroyWindow(window); }
 
 using UniqueFont = UniqueHandle<HFONT, DeleteGdiObject>;
-using UniqueBrush = UniqueHandle<HBRUSH, DeleteGdiObject>;
 using UniqueMenu = UniqueHandle<HMENU, DestroyMenuHandle>;
 using UniqueAccelerators = UniqueHandle<HACCEL, DestroyAccelerators>;
 using UniqueIcon = UniqueHandle<HICON, DestroyIconHandle>;

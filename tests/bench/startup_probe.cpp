@@ -5,9 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cwchar>
 
-#include "solver_shared/solver_menu_bar.h"
 
 namespace {
 
@@ -31,12 +29,10 @@ void WaitForScript() {
     std::fgets(line, sizeof(line), stdin);
 }
 
-// The About item's command: the window layer numbers menu entries in order.
-UINT AboutCommand() {
-    const auto menu = linear::SolverMenuBar(linear::kLinearItem, linear::kQuadraticItem, L"HELP");
-    for (std::size_t i = 0; i < menu.size(); ++i)
-        if (std::wcscmp(menu[i].name, L"关于") == 0) return static_cast<UINT>(forms::MenuCommandId(i));
-    return 0;
+// The About item's command, read off the window's own menu bar: the second
+// item of the help menu.
+UINT AboutCommand(HWND window) {
+    return ::GetMenuItemID(::GetSubMenu(::GetMenu(window), 1), 1);
 }
 
 }  // namespace
@@ -64,7 +60,7 @@ int wmain(int argc, wchar_t** argv) {
     WaitForScript();
 
     ::QueryPerformanceCounter(&start);
-    ::PostMessageW(linear, WM_COMMAND, AboutCommand(), 0);
+    ::PostMessageW(linear, WM_COMMAND, AboutCommand(linear), 0);
     const HWND about = WaitForWindow(L"Form3", process.hProcess);
     if (!about) return 1;
     ::SendMessageW(about, WM_NULL, 0, 0);  // returns once the window has handled its queue
