@@ -21,18 +21,19 @@ target_include_directories(fuzz_reference PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(fuzz_reference PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all)
 velmora_warnings(fuzz_reference)
 
-set(fuzz_target_names
-  text_to_number_fuzz
-  number_to_text_fuzz
-  fixed_decimal_fuzz
-  linear_solve_fuzz
-  quadratic_solve_fuzz
-)
-foreach(name IN LISTS fuzz_target_names)
-  add_executable(${name} tests/fuzz/${name}.cpp)
+# Every tests/fuzz/*_fuzz.cpp is a target. The list goes into the build folder
+# too, so that scripts/fuzz.sh runs exactly the targets built here.
+file(GLOB fuzz_target_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*_fuzz.cpp)
+set(fuzz_target_names)
+foreach(source IN LISTS fuzz_target_sources)
+  get_filename_component(name ${source} NAME_WE)
+  list(APPEND fuzz_target_names ${name})
+  add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE numeric_core fuzz_reference)
   target_compile_options(${name} PRIVATE ${fuzz_flags})
   target_link_options(${name} PRIVATE ${fuzz_flags})
   velmora_warnings(${name})
 endforeach()
 add_custom_target(fuzz_targets DEPENDS ${fuzz_target_names})
+list(JOIN fuzz_target_names "\n" fuzz_target_lines)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/fuzz_targets.txt CONTENT "${fuzz_target_lines}\n")

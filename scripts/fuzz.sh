@@ -10,7 +10,6 @@
 source "$(dirname "$0")/common.sh"
 FUZZ_SECONDS="${FUZZ_SECONDS:-20}"
 FUZZ_WORK="$BUILD/fuzz-runs"
-TARGETS=(text_to_number_fuzz number_to_text_fuzz fixed_decimal_fuzz linear_solve_fuzz quadratic_solve_fuzz)
 
 # Any report stops the program at once and fails it.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
@@ -49,6 +48,8 @@ fi
 echo "== fuzz targets, ${FUZZ_SECONDS} s each, seed 1"
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON >/dev/null
 cmake --build "$BUILD/fuzz" -j "$JOBS" --target fuzz_targets
+# The build names its targets, one a line.
+mapfile -t TARGETS <"$BUILD/fuzz/fuzz_targets.txt"
 
 # As many targets at a time as there are cores.
 for name in "${TARGETS[@]}"; do
