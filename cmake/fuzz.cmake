@@ -4,11 +4,10 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "VELMORA_FUZZ needs clang (configure with CC=clang CXX=clang++)")
 endif()
 
-set(fuzz_flags -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+set(fuzz_flags -fsanitize=fuzzer ${sanitizer_flags})
 # The core under test gets coverage instrumentation and the sanitizers, but
 # no second main: that comes with the fuzz target itself.
-target_compile_options(numeric_core PRIVATE
-  -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+target_compile_options(numeric_core PRIVATE -fsanitize=fuzzer-no-link ${sanitizer_flags})
 
 # The exact references the targets share.
 add_library(fuzz_reference STATIC
@@ -18,7 +17,7 @@ add_library(fuzz_reference STATIC
   tests/fuzz/shown_text.cpp
 )
 target_include_directories(fuzz_reference PUBLIC ${CMAKE_SOURCE_DIR})
-target_compile_options(fuzz_reference PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all)
+target_compile_options(fuzz_reference PRIVATE ${sanitizer_flags})
 velmora_warnings(fuzz_reference)
 
 # Every tests/fuzz/*_fuzz.cpp is a target. The list goes into the build folder

@@ -1,8 +1,7 @@
 # Native build: the numeric core's tests (optionally under sanitizers).
 option(VELMORA_SANITIZE "Build the native tests with ASan and UBSan" OFF)
 if(VELMORA_SANITIZE)
-  set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_compile_options(numeric_core PRIVATE ${sanitize_flags})
+  target_compile_options(numeric_core PRIVATE ${sanitizer_flags})
 endif()
 
 # The drawing of the icon and the logo, checked byte for byte by the tests.
@@ -18,7 +17,7 @@ add_library(resource_art STATIC
 target_include_directories(resource_art PUBLIC ${CMAKE_SOURCE_DIR})
 velmora_warnings(resource_art)
 if(VELMORA_SANITIZE)
-  target_compile_options(resource_art PRIVATE ${sanitize_flags})
+  target_compile_options(resource_art PRIVATE ${sanitizer_flags})
 endif()
 
 file(GLOB native_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/native/*.cpp)
@@ -27,8 +26,8 @@ target_link_libraries(native_tests PRIVATE numeric_core resource_art GTest::gtes
 target_compile_definitions(native_tests PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 velmora_warnings(native_tests)
 if(VELMORA_SANITIZE)
-  target_compile_options(native_tests PRIVATE ${sanitize_flags})
-  target_link_options(native_tests PRIVATE ${sanitize_flags})
+  target_compile_options(native_tests PRIVATE ${sanitizer_flags})
+  target_link_options(native_tests PRIVATE ${sanitizer_flags})
 endif()
 
 include(GoogleTest)
