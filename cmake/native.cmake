@@ -12,6 +12,7 @@ add_library(resource_art STATIC
   resources/icon_file.cpp
   resources/logo_art.cpp
   resources/logo_bitmap.cpp
+  resources/program_icon.cpp
   resources/stroke_font.cpp
 )
 target_include_directories(resource_art PUBLIC ${CMAKE_SOURCE_DIR})
@@ -23,7 +24,6 @@ endif()
 file(GLOB native_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/native/*.cpp)
 add_executable(native_tests ${native_test_sources})
 target_link_libraries(native_tests PRIVATE numeric_core resource_art GTest::gtest_main)
-target_compile_definitions(native_tests PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 velmora_warnings(native_tests)
 if(VELMORA_SANITIZE)
   target_compile_options(native_tests PRIVATE ${sanitizer_flags})

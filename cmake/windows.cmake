@@ -57,31 +57,21 @@ add_test(NAME gui_tests_at_144_dpi
           --gtest_filter=QuadraticTest.OpensWithItsWholeFrame*:ResultLabel.*)
 set_tests_properties(gui_tests_at_144_dpi PROPERTIES ENVIRONMENT "WINE=${WINE_PROGRAM}")
 
-# The About window's picture is drawn at build time by a small host program
-# (12 MB is not kept in git) and linked into the program's read-only data.
-find_program(HOST_CXX NAMES g++ c++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-set(logo_sources
-  ${CMAKE_SOURCE_DIR}/resources/draw_logo.cpp
-  ${CMAKE_SOURCE_DIR}/resources/logo_art.cpp
-  ${CMAKE_SOURCE_DIR}/resources/logo_bitmap.cpp
-  ${CMAKE_SOURCE_DIR}/resources/stroke_font.cpp
-  ${CMAKE_SOURCE_DIR}/resources/crayon_shape.cpp
-)
-file(GLOB logo_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.h)
-set(logo_bitmap ${CMAKE_BINARY_DIR}/logo.bmp)
-add_custom_command(
-  OUTPUT ${logo_bitmap}
-  COMMAND ${HOST_CXX} -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror
-          -I${CMAKE_SOURCE_DIR} ${logo_sources} -o ${CMAKE_BINARY_DIR}/draw_logo
-  COMMAND ${CMAKE_BINARY_DIR}/draw_logo ${logo_bitmap}
-  DEPENDS ${logo_sources} ${logo_headers}
-  COMMENT "Drawing the logo picture"
-  VERBATIM)
-add_custom_target(logo_picture DEPENDS ${logo_bitmap})
+include(${CMAKE_SOURCE_DIR}/cmake/drawings.cmake)
+
+# The icon's resource files come from the build folder.
+set_source_files_properties(resources/icon.rc PROPERTIES
+  OBJECT_DEPENDS "${icon_resource_files}"
+  INCLUDE_DIRECTORIES ${icon_directory})
+add_dependencies(velmora program_icon)
+add_dependencies(gui_tests program_icon)
+
+# The About window's picture is linked into the program's read-only data.
 add_dependencies(program_windows logo_picture)
 set_source_files_properties(about/logo_picture.cpp PROPERTIES
   OBJECT_DEPENDS ${logo_bitmap}
   COMPILE_DEFINITIONS VELMORA_LOGO_PATH=${logo_bitmap})
+
 # Under Wine an image whose file alignment is below the page size is copied
 # into private memory when it loads; at 4096 the picture stays mapped from the file.
 target_link_options(velmora PRIVATE -Wl,--file-alignment,4096)

@@ -1,20 +1,18 @@
-// Draws the program icon and writes it in the forms the build needs:
-//   program.ico            the icon file the solver windows load
+// Draws the program icon and writes it in the forms it travels in:
 //   icon32.dib, icon16.dib the two images alone, as RT_ICON resources
 //   icon_group.bin         the RT_GROUP_ICON directory naming them
+//   program.ico            the icon as a file of its own (the program itself
+//                          loads its icon from its resources)
 // Usage: draw_icon OUTPUT_DIRECTORY
-// The files are kept in resources/; after changing the drawing, rebuild and
-// rerun it from the repository's root:
-//   g++ -std=c++20 -I. resources/draw_icon.cpp resources/icon_art.cpp resources/icon_dib.cpp \
-//       resources/icon_file.cpp resources/crayon_shape.cpp -o /tmp/draw_icon && /tmp/draw_icon resources
+// The Windows build runs it into its build folder, where icon.rc finds the
+// resource files; nothing it writes is kept in git.
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "resources/icon_art.h"
-#include "resources/icon_dib.h"
 #include "resources/icon_file.h"
+#include "resources/program_icon.h"
 
 namespace {
 
@@ -34,13 +32,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = std::string(argv[1]) + "/";
-    const std::vector<art::IconEntry> images = {
-        {32, 30001, art::EncodeIconDib(art::DrawCrayonIcon(32))},
-        {16, 30002, art::EncodeIconDib(art::DrawCrayonIcon(16))},
-    };
-    const bool ok = WriteFile(dir + "program.ico", art::BuildIconFile(images)) &&
-                    WriteFile(dir + "icon32.dib", images[0].dib) &&
-                    WriteFile(dir + "icon16.dib", images[1].dib) &&
-                    WriteFile(dir + "icon_group.bin", art::BuildIconGroup(images));
+    const std::vector<art::IconEntry> images = art::ProgramIconImages();
+    bool ok = WriteFile(dir + "program.ico", art::BuildIconFile(images)) &&
+              WriteFile(dir + "icon_group.bin", art::BuildIconGroup(images));
+    for (const art::IconEntry& image : images) {
+        ok = ok && WriteFile(dir + "icon" + std::to_string(image.size) + ".dib", image.dib);
+    }
     return ok ? 0 : 1;
 }

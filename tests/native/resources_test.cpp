@@ -1,31 +1,22 @@
-// The program icon files kept in resources/ and the About picture's writer.
+// The program icon and the About picture, as their writers draw them.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "resources/icon_art.h"
-#include "resources/icon_dib.h"
 #include "resources/icon_file.h"
 #include "resources/logo_art.h"
 #include "resources/logo_bitmap.h"
 #include "resources/palette16.h"
+#include "resources/program_icon.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes ReadResource(const std::string& name) {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/" + name, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open resources/" + name);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::uint32_t U16(const Bytes& b, std::size_t at) {
     return static_cast<std::uint32_t>(b.at(at)) | static_cast<std::uint32_t>(b.at(at + 1)) << 8;
@@ -46,26 +37,29 @@ struct IconImageCase {
     std::uint32_t bytes;
     std::uint32_t offset;  // in program.ico
     std::uint16_t id;      // RT_ICON id in the icon group
-    const char* dib_file;
 };
 
 constexpr IconImageCase kIconImages[] = {
-    {32, 744, 38, 30001, "icon32.dib"},
-    {16, 296, 782, 30002, "icon16.dib"},
+    {32, 744, 38, 30001},
+    {16, 296, 782, 30002},
 };
 
+// The files draw_icon writes, made the way it makes them.
 class IconFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ico_ = new Bytes(ReadResource("program.ico"));
-        group_ = new Bytes(ReadResource("icon_group.bin"));
+        images_ = new std::vector<art::IconEntry>(art::ProgramIconImages());
+        ico_ = new Bytes(art::BuildIconFile(*images_));
+        group_ = new Bytes(art::BuildIconGroup(*images_));
     }
     static void TearDownTestSuite() {
+        delete images_;
         delete ico_;
         delete group_;
     }
     static Bytes Image(const IconImageCase& c) { return Slice(*ico_, c.offset, c.bytes); }
 
+    static inline std::vector<art::IconEntry>* images_ = nullptr;
     static inline Bytes* ico_ = nullptr;
     static inline Bytes* group_ = nullptr;
 };
@@ -114,9 +108,11 @@ TEST_F(IconFiles, EachImageIsAFourBitDibWithTheStandardPalette) {
 }
 
 TEST_F(IconFiles, ResourceImagesEqualTheIcoImagesByteForByte) {
-    for (const IconImageCase& c : kIconImages) {
-        SCOPED_TRACE(c.dib_file);
-        EXPECT_EQ(ReadResource(c.dib_file), Image(c));
+    ASSERT_EQ(images_->size(), std::size(kIconImages));
+    for (std::size_t i = 0; i < std::size(kIconImages); ++i) {
+        const IconImageCase& c = kIconImages[i];
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ((*images_)[i].dib, Image(c));
     }
 }
 
@@ -171,18 +167,6 @@ TEST_F(IconFiles, TransparentPixelsAreBlackAndTheCrayonsAreRedYellowAndBlue) {
         EXPECT_GT(seen[art::kYellow], 0) << "yellow";
         EXPECT_GT(seen[art::kBlue], 0) << "blue";
     }
-}
-
-// The files are kept in the repository; they must be what the generator
-// draws today, not a stale copy.
-TEST_F(IconFiles, KeptFilesMatchTheGenerator) {
-    const std::vector<art::IconEntry> images = {
-        {32, 30001, art::EncodeIconDib(art::DrawCrayonIcon(32))},
-        {16, 30002, art::EncodeIconDib(art::DrawCrayonIcon(16))},
-    };
-    const char* hint = "resources/ is stale: rerun draw_icon on it (see draw_icon.cpp)";
-    EXPECT_EQ(art::BuildIconFile(images), *ico_) << hint;
-    EXPECT_EQ(art::BuildIconGroup(images), *group_) << hint;
 }
 
 constexpr std::size_t kDataOffset = 54;
