@@ -29,7 +29,6 @@ add_library(program_windows STATIC
 )
 target_link_libraries(program_windows PUBLIC numeric_core user32 gdi32)
 target_compile_definitions(program_windows PUBLIC ${windows_definitions})
-target_compile_definitions(numeric_core PUBLIC ${windows_definitions})
 velmora_warnings(program_windows)
 
 add_executable(velmora WIN32 app/main.cpp resources/icon.rc resources/version.rc)
