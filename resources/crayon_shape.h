@@ -8,16 +8,16 @@ enum class CrayonPart { None, Body, Shade, Highlight, Band };
 
 struct CrayonShape {
     double length = 0;
-    double half_width = 0;
-    double cone_length = 0;       // the sharpened end, narrowing towards the point
-    double point_half_width = 0;  // half-width of the blunt point
-    double point_offset = 0;      // v of the point's middle: 0 for a symmetric cone
-    double shade_from = 0;        // v beyond which the crayon lies in shadow
-    double highlight_from = 0;    // v range of the glossy strip on the wrapper
-    double highlight_to = 0;
-    double band_width = 0;        // the wrapper's two dark bands, along u (0: none)
-    double butt_band_at = 0;      // where the lower band begins, from the butt
-    double collar_gap = 0;        // bare crayon between the upper band and the cone
+    double halfWidth = 0;
+    double coneLength = 0;      // the sharpened end, narrowing towards the point
+    double pointHalfWidth = 0;  // half-width of the blunt point
+    double pointOffset = 0;     // v of the point's middle: 0 for a symmetric cone
+    double shadeFrom = 0;       // v beyond which the crayon lies in shadow
+    double highlightFrom = 0;   // v range of the glossy strip on the wrapper
+    double highlightTo = 0;
+    double bandWidth = 0;       // the wrapper's two dark bands, along u (0: none)
+    double buttBandAt = 0;      // where the lower band begins, from the butt
+    double collarGap = 0;       // bare crayon between the upper band and the cone
 };
 
 // Signed distance to the crayon's outline: negative inside. The outline is a

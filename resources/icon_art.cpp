@@ -16,8 +16,8 @@ namespace {
 struct IconCrayon {
     std::uint8_t bright;
     std::uint8_t dark;
-    double middle_s;
-    double butt_d;
+    double middleS;
+    double buttD;
     double length;
 };
 
@@ -32,15 +32,15 @@ IconLayout LayoutFor(int size) {
         // symmetric cone and two black wrapper bands; the middle crayon is
         // the longest and the outer ones are staggered along it.
         return IconLayout{
-            {.half_width = 3.0, .cone_length = 5, .point_half_width = 0.5, .shade_from = 1.0, .band_width = 2,
-             .butt_band_at = 4},
+            {.halfWidth = 3.0, .coneLength = 5, .pointHalfWidth = 0.5, .shadeFrom = 1.0, .bandWidth = 2,
+             .buttBandAt = 4},
             {{kRed, kMaroon, 24.5, -20.5, 36}, {kYellow, kOlive, 31.5, -26.5, 51}, {kBlue, kNavy, 38.5, -15.5, 35}}};
     }
     if (size == 16) {
         // Three diagonals each, too narrow for bands; the cone is cut on the
         // shadow side only, so that a pixel of colour still marks the point.
         return IconLayout{
-            {.half_width = 1.5, .cone_length = 2, .point_half_width = 0.5, .point_offset = -1, .shade_from = 0.5},
+            {.halfWidth = 1.5, .coneLength = 2, .pointHalfWidth = 0.5, .pointOffset = -1, .shadeFrom = 0.5},
             {{kRed, kMaroon, 11, -9, 18}, {kYellow, kOlive, 15, -13, 26}, {kBlue, kNavy, 19, -7, 18}}};
     }
     throw std::invalid_argument("icon sizes are 32 and 16");
@@ -63,17 +63,17 @@ IndexedImage DrawCrayonIcon(int size) {
     for (const IconCrayon& crayon : layout.crayons) {
         CrayonShape shape = layout.shape;
         shape.length = crayon.length;
-        auto part_at = [&](int x, int y) {
+        auto partAt = [&](int x, int y) {
             if (x < 0 || y < 0 || x >= size || y >= size) return CrayonPart::None;
-            return CrayonPartAt(shape, x - y - crayon.butt_d, x + y - crayon.middle_s);
+            return CrayonPartAt(shape, x - y - crayon.buttD, x + y - crayon.middleS);
         };
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                const CrayonPart part = part_at(x, y);
+                const CrayonPart part = partAt(x, y);
                 if (part != CrayonPart::None) {
                     image.At(x, y) = ColourOf(part, crayon);
-                } else if (part_at(x - 1, y) != CrayonPart::None || part_at(x + 1, y) != CrayonPart::None ||
-                           part_at(x, y - 1) != CrayonPart::None || part_at(x, y + 1) != CrayonPart::None) {
+                } else if (partAt(x - 1, y) != CrayonPart::None || partAt(x + 1, y) != CrayonPart::None ||
+                           partAt(x, y - 1) != CrayonPart::None || partAt(x, y + 1) != CrayonPart::None) {
                     // The outline rings the crayon, so even its point keeps its colour.
                     image.At(x, y) = kBlack;
                 }

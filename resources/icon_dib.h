@@ -11,9 +11,9 @@ namespace art {
 inline constexpr std::uint32_t kInfoHeaderSize = 40;
 inline constexpr std::uint32_t kPaletteSize = 16 * 4;
 
-// Bytes of one bottom-up row of `bits_per_pixel`, padded to 32 bits.
-constexpr std::uint32_t DibRowBytes(int width, int bits_per_pixel) {
-    return static_cast<std::uint32_t>((width * bits_per_pixel + 31) / 32 * 4);
+// Bytes of one bottom-up row of `bitsPerPixel`, padded to 32 bits.
+constexpr std::uint32_t DibRowBytes(int width, int bitsPerPixel) {
+    return static_cast<std::uint32_t>((width * bitsPerPixel + 31) / 32 * 4);
 }
 
 // Header, palette, colour bits, mask: 744 bytes at 32x32, 296 at 16x16.

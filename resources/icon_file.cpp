@@ -46,7 +46,7 @@ std::vector<std::uint8_t> BuildIconGroup(const std::vector<IconEntry>& images) {
     WriteDirHeader(out, images.size());
     for (const IconEntry& image : images) {
         WriteCommonEntry(out, image);
-        out.U16(image.resource_id);
+        out.U16(image.resourceId);
     }
     return group;
 }

@@ -8,7 +8,7 @@ namespace art {
 
 struct IconEntry {
     int size;                        // width and height in pixels
-    std::uint16_t resource_id;       // its RT_ICON id in the executable
+    std::uint16_t resourceId;        // its RT_ICON id in the executable
     std::vector<std::uint8_t> dib;   // the encoded 16-colour image
 };
 

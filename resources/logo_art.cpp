@@ -73,28 +73,28 @@ void DrawCrayon(RgbImage& image, const CrayonShape& shape, const PlacedCrayon& c
 }
 
 void DrawName(RgbImage& image) {
-    constexpr double em = 32.5;
-    constexpr double pen = 2.0;  // half the stroke width, in pixels
-    constexpr double left = 119;
-    constexpr double baseline = 70;
-    const std::vector<Stroke> strokes = SetText("Velmora", left, baseline, em);
+    constexpr double kEm = 32.5;
+    constexpr double kPen = 2.0;  // half the stroke width, in pixels
+    constexpr double kLeft = 119;
+    constexpr double kBaseline = 70;
+    const std::vector<Stroke> strokes = SetText("Velmora", kLeft, kBaseline, kEm);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const double d = DistanceToStrokes(strokes, x + 0.5, y + 0.5);
-            if (d < pen + 1) image.Blend(x, y, kInk, pen + 0.5 - d);
+            if (d < kPen + 1) image.Blend(x, y, kInk, kPen + 0.5 - d);
         }
     }
 }
 
 // Three short bars in the crayons' colours under the name.
 void DrawColourRule(RgbImage& image) {
-    constexpr double left = 117, right = 249, top = 83, bottom = 86, gap = 4;
-    const double third = (right - left - 2 * gap) / 3;
+    constexpr double kLeft = 117, kRight = 249, kTop = 83, kBottom = 86, kGap = 4;
+    const double third = (kRight - kLeft - 2 * kGap) / 3;
     const Rgb colours[] = {kRedCrayon.body, kYellowCrayon.body, kBlueCrayon.body};
     for (int i = 0; i < 3; ++i) {
-        const double x0 = left + i * (third + gap);
+        const double x0 = kLeft + i * (third + kGap);
         const double x1 = x0 + third;
-        for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y) {
+        for (int y = static_cast<int>(kTop); y < static_cast<int>(kBottom); ++y) {
             for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); ++x) {
                 const double cover = std::min(x + 1.0, x1) - std::max(double(x), x0);
                 image.Blend(x, y, colours[i], cover);
@@ -107,9 +107,9 @@ void DrawColourRule(RgbImage& image) {
 
 RgbImage DrawLogo() {
     RgbImage image(kLogoWidth, kLogoHeight, kWhitePaper);
-    const CrayonShape shape{.half_width = kHalfWidth, .cone_length = 14, .point_half_width = 2.0, .shade_from = 3.5,
-                            .highlight_from = -6.5, .highlight_to = -4, .band_width = 3.5, .butt_band_at = 10,
-                            .collar_gap = 6};
+    const CrayonShape shape{.halfWidth = kHalfWidth, .coneLength = 14, .pointHalfWidth = 2.0, .shadeFrom = 3.5,
+                            .highlightFrom = -6.5, .highlightTo = -4, .bandWidth = 3.5, .buttBandAt = 10,
+                            .collarGap = 6};
     const PlacedCrayon crayons[] = {
         {&kRedCrayon, -20, -43, 80},
         {&kYellowCrayon, 0, -52, 102},

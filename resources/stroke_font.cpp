@@ -16,29 +16,29 @@ constexpr double kLetterGap = 0.16;
 struct Glyph {
     char letter;
     double width;
-    double kern_after;  // tightens the gap to the next letter
+    double kernAfter;             // tightens the gap to the next letter
     std::vector<Stroke> strokes;  // font units, y up from the baseline
 };
 
 Stroke Line(double x0, double y0, double x1, double y1) { return {x0, y0, x1, y1, 0, 0, 0}; }
-Stroke Arc(double cx, double cy, double r, double from_deg, double to_deg) {
-    return {cx, cy, 0, 0, r, from_deg * kPi / 180, to_deg * kPi / 180};
+Stroke Arc(double cx, double cy, double r, double fromDeg, double toDeg) {
+    return {cx, cy, 0, 0, r, fromDeg * kPi / 180, toDeg * kPi / 180};
 }
 
 const std::vector<Glyph>& Glyphs() {
-    constexpr double h = kXHeight;
-    constexpr double r = kXHeight / 2;  // bowls are circles of the x-height
-    constexpr double m = 0.17;          // radius of the m's arches
+    constexpr double kBowl = kXHeight / 2;  // bowls are circles of the x-height
+    constexpr double kArch = 0.17;          // radius of the m's arches
     static const std::vector<Glyph> glyphs = {
         {'V', 0.62, -0.05, {Line(0, 0.70, 0.31, 0), Line(0.31, 0, 0.62, 0.70)}},
-        {'e', 2 * r, 0, {Line(0, r, 2 * r, r), Arc(r, r, r, 0, 318)}},
+        {'e', 2 * kBowl, 0, {Line(0, kBowl, 2 * kBowl, kBowl), Arc(kBowl, kBowl, kBowl, 0, 318)}},
         {'l', 0, 0, {Line(0, 0, 0, kAscender)}},
-        {'m', 4 * m, 0,
-         {Line(0, 0, 0, h), Arc(m, h - m, m, 0, 180), Line(2 * m, 0, 2 * m, h - m), Arc(3 * m, h - m, m, 0, 180),
-          Line(4 * m, 0, 4 * m, h - m)}},
-        {'o', 2 * r, 0, {Arc(r, r, r, 0, 360)}},
-        {'r', 0.28, -0.03, {Line(0, 0, 0, h), Arc(0.24, h - 0.24, 0.24, 70, 180)}},
-        {'a', 2 * r, 0, {Arc(r, r, r, 0, 360), Line(2 * r, 0, 2 * r, h)}},
+        {'m', 4 * kArch, 0,
+         {Line(0, 0, 0, kXHeight), Arc(kArch, kXHeight - kArch, kArch, 0, 180),
+          Line(2 * kArch, 0, 2 * kArch, kXHeight - kArch), Arc(3 * kArch, kXHeight - kArch, kArch, 0, 180),
+          Line(4 * kArch, 0, 4 * kArch, kXHeight - kArch)}},
+        {'o', 2 * kBowl, 0, {Arc(kBowl, kBowl, kBowl, 0, 360)}},
+        {'r', 0.28, -0.03, {Line(0, 0, 0, kXHeight), Arc(0.24, kXHeight - 0.24, 0.24, 70, 180)}},
+        {'a', 2 * kBowl, 0, {Arc(kBowl, kBowl, kBowl, 0, 360), Line(2 * kBowl, 0, 2 * kBowl, kXHeight)}},
     };
     return glyphs;
 }
@@ -63,10 +63,10 @@ double DistanceToStroke(const Stroke& s, double x, double y) {
     double angle = std::atan2(y - s.y0, x - s.x0) - s.a0;
     angle -= 2 * kPi * std::floor(angle / (2 * kPi));
     if (angle <= s.a1 - s.a0) return std::abs(std::hypot(x - s.x0, y - s.y0) - s.radius);
-    auto end_distance = [&](double a) {
+    auto endDistance = [&](double a) {
         return std::hypot(x - (s.x0 + s.radius * std::cos(a)), y - (s.y0 + s.radius * std::sin(a)));
     };
-    return std::min(end_distance(s.a0), end_distance(s.a1));
+    return std::min(endDistance(s.a0), endDistance(s.a1));
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ std::vector<Stroke> SetText(std::string_view text, double left, double baseline,
             p.a1 = -s.a0;
             placed.push_back(p);
         }
-        pen += g->width + g->kern_after + kLetterGap;
+        pen += g->width + g->kernAfter + kLetterGap;
     }
     return placed;
 }

@@ -97,9 +97,9 @@ TEST_F(IconFiles, EachImageIsAFourBitDibWithTheStandardPalette) {
         EXPECT_EQ(U16(dib, 14), 4u);
         EXPECT_EQ(U32(dib, 16), 0u);  // uncompressed
         // Colour rows of size/2 bytes and mask rows padded to 32 bits.
-        const std::uint32_t mask_row = (rows + 31) / 32 * 4;
-        EXPECT_EQ(U32(dib, 20), rows * (rows / 2 + mask_row));
-        EXPECT_EQ(40 + 64 + rows * (rows / 2 + mask_row), c.bytes);
+        const std::uint32_t maskRow = (rows + 31) / 32 * 4;
+        EXPECT_EQ(U32(dib, 20), rows * (rows / 2 + maskRow));
+        EXPECT_EQ(40 + 64 + rows * (rows / 2 + maskRow), c.bytes);
         for (std::size_t i = 0; i < kStandardPalette.size(); ++i) {
             // RGBQUAD: blue, green, red, 0; read little-endian that is 0x00RRGGBB.
             EXPECT_EQ(U32(dib, 40 + 4 * i), kStandardPalette[i]) << "palette entry " << i;
@@ -143,26 +143,26 @@ TEST_F(IconFiles, TransparentPixelsAreBlackAndTheCrayonsAreRedYellowAndBlue) {
         SCOPED_TRACE(c.size);
         const Bytes dib = Image(c);
         const auto n = static_cast<std::size_t>(c.size);
-        const std::size_t colour_row = n / 2;
-        const std::size_t mask_row = (n + 31) / 32 * 4;
+        const std::size_t colourRow = n / 2;
+        const std::size_t maskRow = (n + 31) / 32 * 4;
         const std::size_t colours = 40 + 64;
-        const std::size_t mask = colours + colour_row * n;
+        const std::size_t mask = colours + colourRow * n;
         std::array<int, 16> seen{};
-        bool corner_transparent = true;
+        bool cornerTransparent = true;
         for (std::size_t row = 0; row < n; ++row) {
             for (std::size_t x = 0; x < n; ++x) {
-                const bool transparent = dib[mask + row * mask_row + x / 8] >> (7 - x % 8) & 1;
-                const int index = dib[colours + row * colour_row + x / 2] >> (x % 2 == 0 ? 4 : 0) & 0x0F;
+                const bool transparent = dib[mask + row * maskRow + x / 8] >> (7 - x % 8) & 1;
+                const int index = dib[colours + row * colourRow + x / 2] >> (x % 2 == 0 ? 4 : 0) & 0x0F;
                 if (transparent) {
                     EXPECT_EQ(index, 0) << "pixel " << x << " of stored row " << row;
                 } else {
                     ++seen[static_cast<std::size_t>(index)];
                 }
                 const bool corner = (row == 0 || row == n - 1) && (x == 0 || x == n - 1);
-                if (corner && !transparent) corner_transparent = false;
+                if (corner && !transparent) cornerTransparent = false;
             }
         }
-        EXPECT_TRUE(corner_transparent);
+        EXPECT_TRUE(cornerTransparent);
         EXPECT_GT(seen[art::kRed], 0) << "red";
         EXPECT_GT(seen[art::kYellow], 0) << "yellow";
         EXPECT_GT(seen[art::kBlue], 0) << "blue";
@@ -210,19 +210,19 @@ TEST_F(LogoPicture, HeaderDescribesA2304By1728TwentyFourBitBottomUpBitmap) {
 TEST_F(LogoPicture, EverythingOutsideTheTopLeftCornerIsWhite) {
     const Bytes& file = *file_;
     ASSERT_EQ(file.size(), kDataOffset + kRows * kRowBytes);
-    std::size_t inked_in_corner = 0;
+    std::size_t inkedInCorner = 0;
     for (std::size_t y = 0; y < kRows; ++y) {
         for (std::size_t x = 0; x < 2304; ++x) {
             const std::size_t at = PixelAt(x, y);
             const bool white = file[at] == 255 && file[at + 1] == 255 && file[at + 2] == 255;
             if (x < 260 && y < 126) {
-                inked_in_corner += white ? 0 : 1;
+                inkedInCorner += white ? 0 : 1;
             } else if (!white) {
                 FAIL() << "pixel (" << x << ", " << y << ") is not white";
             }
         }
     }
-    EXPECT_GT(inked_in_corner, 0u) << "the logo is missing";
+    EXPECT_GT(inkedInCorner, 0u) << "the logo is missing";
 }
 
 TEST(LogoBitmap, PlacesTheLogoTopLeftInBlueGreenRedOrder) {
@@ -230,10 +230,10 @@ TEST(LogoBitmap, PlacesTheLogoTopLeftInBlueGreenRedOrder) {
     logo.At(0, 0) = {10, 20, 30};
     logo.At(2, 1) = {40, 50, 60};
     const Bytes file = art::EncodeLogoBitmap(logo);
-    const Bytes top_left = Slice(file, PixelAt(0, 0), 3);
-    const Bytes lower_right = Slice(file, PixelAt(2, 1), 3);
-    EXPECT_EQ(top_left, (Bytes{30, 20, 10}));
-    EXPECT_EQ(lower_right, (Bytes{60, 50, 40}));
+    const Bytes topLeft = Slice(file, PixelAt(0, 0), 3);
+    const Bytes lowerRight = Slice(file, PixelAt(2, 1), 3);
+    EXPECT_EQ(topLeft, (Bytes{30, 20, 10}));
+    EXPECT_EQ(lowerRight, (Bytes{60, 50, 40}));
     // The first stored row is the picture's bottom row: white.
     EXPECT_EQ(Slice(file, kDataOffset, 3), (Bytes{255, 255, 255}));
 }
