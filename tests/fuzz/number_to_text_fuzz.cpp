@@ -3,6 +3,7 @@
 // value must be right: a float's text reads back to the same float and no
 // shorter text would; a double's text is the double rounded to 15 digits (the
 // C library's "%.14e"); a fixed-point text is the exact value.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -14,15 +15,14 @@
 #include "app/numeric/number_text.h"
 #include "tests/fuzz/oracle.h"
 #include "tests/fuzz/shown_text.h"
+#include "tests/narrow.h"
 
 namespace {
 
-std::string Narrow(const std::wstring& wide) {
-    std::string text;
-    for (const wchar_t c : wide) {
-        REQUIRE(c > 0 && c < 0x80, "a character beyond ASCII in a number's text");
-        text += static_cast<char>(c);
-    }
+// A number's text, which must be plain ASCII.
+std::string AsciiText(const std::wstring& wide) {
+    const std::string text = Narrow(wide);
+    REQUIRE(std::ranges::all_of(wide, IsPlainAscii), "a character beyond ASCII in a number's text: \"" + text + "\"");
     return text;
 }
 
@@ -66,7 +66,7 @@ void CheckSingle(float value, char separator) {
     const std::wstring wide = numeric::SingleToText(value, static_cast<wchar_t>(separator));
     if (!std::isfinite(value)) return CheckNonFinite(value, wide);
     const std::string of = "float " + ToString(double{value});
-    const std::string text = Narrow(wide);
+    const std::string text = AsciiText(wide);
     const ShownNumber shown = ReadShown(text, separator, of);
     REQUIRE(shown.digits.size() <= 9, of + " shows \"" + text + "\"");
 
@@ -84,7 +84,7 @@ void CheckDouble(double value, char separator) {
     const std::wstring wide = numeric::DoubleToText(value, static_cast<wchar_t>(separator));
     if (!std::isfinite(value)) return CheckNonFinite(value, wide);
     const std::string of = "double " + ToString(value);
-    const std::string text = Narrow(wide);
+    const std::string text = AsciiText(wide);
     const ShownNumber shown = ReadShown(text, separator, of);
     REQUIRE(shown.digits.size() <= 15, of + " shows \"" + text + "\"");
 
@@ -100,7 +100,7 @@ void CheckDouble(double value, char separator) {
 void CheckFixed(std::int64_t raw, char separator) {
     const std::wstring wide = numeric::FixedToText(numeric::FixedDecimal::FromRaw(raw), static_cast<wchar_t>(separator));
     const std::string of = "fixed-point count " + ToString(Int128{raw});
-    const std::string text = Narrow(wide);
+    const std::string text = AsciiText(wide);
     const ShownNumber shown = ReadShown(text, separator, of);
     REQUIRE(!shown.exponentForm, of + " shows \"" + text + "\"");
 

@@ -4,16 +4,11 @@
 #include <string>
 
 #include "app/numeric/number_text.h"
+#include "tests/narrow.h"
 
 namespace {
 
 using numeric::FixedDecimal;
-
-std::string Narrow(const std::wstring& text) {
-    std::string narrow;
-    for (const wchar_t c : text) narrow += c < 0x80 ? static_cast<char>(c) : '?';
-    return narrow;
-}
 
 TEST(SingleToText, ShowsTheShortestDigitsThatReadBack) {
     struct Case {

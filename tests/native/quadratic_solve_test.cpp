@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/numeric/number_text.h"
+#include "tests/narrow.h"
 #include "tests/native/fault_of.h"
 
 namespace {
@@ -21,8 +22,6 @@ FixedDecimal Coefficient(const wchar_t* text) { return FixedDecimal::FromDouble(
 Roots SolveTexts(const wchar_t* a, const wchar_t* b, const wchar_t* c) {
     return quadratic::Solve(Coefficient(a), Coefficient(b), Coefficient(c));
 }
-
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 TEST(QuadraticSolve, WritesBothRootsAsFractionsAndDecimals) {
     struct Case {

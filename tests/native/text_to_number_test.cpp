@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/numeric/number_text.h"
+#include "tests/narrow.h"
 #include "tests/native/fault_of.h"
 
 namespace {
@@ -15,8 +16,6 @@ using numeric::Fault;
 constexpr float kFloatMax = std::numeric_limits<float>::max();
 constexpr float kFloatTiny = std::numeric_limits<float>::denorm_min();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-std::string Narrow(std::wstring_view text) { return std::string(text.begin(), text.end()); }
 
 // Same value and same sign of zero.
 void ExpectIdentical(float actual, float expected) {
