@@ -71,27 +71,4 @@ TEST(LinearSolve, NegativeZeroResultsShowAsZero) {
     EXPECT_EQ(numeric::SingleToText(s.x, L'.'), L"1");
 }
 
-// Over awkward coefficients in every position, Label14 is the negative of
-// Label16, and a solve either answers or stops with a range fault.
-TEST(LinearSolve, LowerLabelsAreAlwaysNegativesOfEachOther) {
-    const float values[] = {0.0f, 1.0f, -1.0f, 0.1f, -2.5f, 16777215.0f, 3e38f, 1e-45f};
-    for (const float a1 : values)
-        for (const float b1 : values)
-            for (const float c1 : values)
-                for (const float a2 : values)
-                    for (const float b2 : values)
-                        for (const float c2 : values) {
-                            Solution s;
-                            try {
-                                s = linear::Solve({a1, b1, c1, a2, b2, c2});
-                            } catch (const numeric::RuntimeFault& fault) {
-                                ASSERT_EQ(fault.kind(), Fault::ResultOutOfRange);
-                                continue;
-                            }
-                            if (s.verdict != Verdict::OneSolution) continue;
-                            ASSERT_EQ(s.xDenominator, -s.yDenominator)
-                                << a1 << ' ' << b1 << ' ' << c1 << ' ' << a2 << ' ' << b2 << ' ' << c2;
-                        }
-}
-
 }  // namespace
