@@ -17,7 +17,6 @@ class RuntimeFault : public std::exception {
 public:
     explicit RuntimeFault(Fault kind) noexcept : kind_(kind) {}
     Fault kind() const noexcept { return kind_; }
-    const char* what() const noexcept override;
 
 private:
     Fault kind_;
