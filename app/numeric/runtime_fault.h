@@ -1,5 +1,5 @@
 #pragma once
-// A failing runtime operation (a conversion or a piece of arithmetic) stops the
+// A failing runtime operation (a conversion or an arithmetic step) stops the
 // running handler by throwing this; the window layer catches it at the event
 // dispatch and reports it, so the program goes on with everything as it was.
 #include <exception>
@@ -7,10 +7,10 @@
 namespace numeric {
 
 enum class Fault {
-    InvalidNumber,     // text that is not a number ("请输入有效的数字。")
-    ValueOutOfRange,   // an input value beyond its number type ("数值超出范围。")
-    ResultOutOfRange,  // a computed value beyond its number type ("计算结果超出范围。")
-    OutOfResources,    // a window or its memory could not be had ("系统资源不足。")
+    InvalidNumber,     // text that is not a number
+    ValueOutOfRange,   // an input value beyond its number type
+    ResultOutOfRange,  // a computed value beyond its number type
+    OutOfResources,    // a window or its memory could not be had
 };
 
 class RuntimeFault : public std::exception {
