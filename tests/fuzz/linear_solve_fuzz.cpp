@@ -114,7 +114,8 @@ void CheckShownValues(const linear::Coefficients& k, const std::optional<linear:
                     ToString(double{expected}));
     }
     REQUIRE(Bits(solution->xDenominator) == Bits(-solution->yDenominator),
-            context + ": Label14 is not the negative of Label16");
+            context + ": Label14 " + ToString(double{solution->xDenominator}) + " is not the negative of Label16 " +
+                ToString(double{solution->yDenominator}));
 }
 
 // A coefficient as the user might type it: any float, a small whole number,

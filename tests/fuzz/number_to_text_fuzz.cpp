@@ -30,7 +30,8 @@ std::string AsciiText(const std::wstring& wide) {
 template <typename Real>
 void CheckNonFinite(Real value, const std::wstring& text) {
     const wchar_t* expected = std::isnan(value) ? L"NaN" : value < 0 ? L"-Infinity" : L"Infinity";
-    REQUIRE(text == expected, "text of a non-finite value");
+    REQUIRE(text == expected, ToString(static_cast<double>(value)) + " shows \"" + Narrow(text) + "\", expected \"" +
+                                  Narrow(expected) + "\"");
 }
 
 ShownNumber ReadShown(const std::string& text, char separator, const std::string& of) {
