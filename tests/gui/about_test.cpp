@@ -45,16 +45,15 @@ TEST_F(AboutTest, ThePictureIsDrawnAtItsOwnSizeFromTheTopLeftCorner) {
     const auto file = about::LogoBitmapFile();
     ASSERT_EQ(file.size(), 11943990u);
     ::UpdateWindow(form().Window());
-    const HDC dc = ::GetDC(form().Window());
+    const WindowDc dc(form().Window());
     // A row through the logo, and the white strip on the right edge.
     int differing = 0, nonWhite = 0;
     for (int x = 0; x < 263; ++x) {
-        const COLORREF shown = ::GetPixel(dc, x, 60);
+        const COLORREF shown = ::GetPixel(dc.get(), x, 60);
         if (shown != PicturePixel(x, 60)) ++differing;
         if (shown != RGB(255, 255, 255)) ++nonWhite;
     }
-    EXPECT_EQ(::GetPixel(dc, 262, 125), RGB(255, 255, 255));
-    ::ReleaseDC(form().Window(), dc);
+    EXPECT_EQ(::GetPixel(dc.get(), 262, 125), RGB(255, 255, 255));
     EXPECT_EQ(differing, 0);
     EXPECT_GT(nonWhite, 0);
 }
