@@ -22,12 +22,12 @@ private:
     std::wstring box_;
 };
 
-// Converts the text of `box` of `form` with `convert`; a fault of the
+// Converts the text of `box` of `window` with `convert`; a fault of the
 // conversion is rethrown naming the box.
-template <class Form, class Convert>
-auto ReadBox(const Form& form, std::wstring_view box, Convert&& convert) {
+template <class Window, class Convert>
+auto ReadBox(const Window& window, std::wstring_view box, Convert&& convert) {
     try {
-        return std::forward<Convert>(convert)(form.Text(box));
+        return std::forward<Convert>(convert)(window.Text(box));
     } catch (const numeric::RuntimeFault& fault) {
         throw BoxFault(fault.kind(), box);
     }
