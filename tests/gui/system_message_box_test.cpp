@@ -95,10 +95,10 @@ TEST(MessageBoxFocus, AfterEveryBoxTheWindowIsActiveAgainAndTheNextKeyLandsWhere
         EXPECT_TRUE(::IsWindowEnabled(about.Window()));
 
         // The next key goes to the control that has the focus: typed into a
-        // box (replacing the selection of an offending box), or Space on the
+        // box (replacing the selection of an offending box), or Enter on the
         // button, which presses it again.
         if (ClassName(form.Control(c.focusAfter)) == L"Button") {
-            PressKey(VK_SPACE);
+            PressKey(VK_RETURN);
             ASSERT_TRUE(PumpUntil([&] { return boxes.seen().size() == 2; }));
             EXPECT_EQ(boxes.seen()[1].prompt, c.prompt);
         } else {
