@@ -37,7 +37,7 @@ bool FaceInstalled(const wchar_t* face) {
     query.lfCharSet = kGb2312;
     lstrcpynW(query.lfFaceName, face, LF_FACESIZE);
     bool found = false;
-    ScreenDc screen;
+    const WindowDc screen;
     ::EnumFontFamiliesExW(
         screen.get(), &query,
         [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM result) -> int {

@@ -7,7 +7,7 @@
 namespace forms {
 
 int ScreenDpi() {
-    ScreenDc screen;
+    const WindowDc screen;
     return ::GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 

@@ -2,6 +2,7 @@
 // one picture pixel to one screen pixel, and a click anywhere closes it.
 #include "about/logo_picture.h"
 #include "app/forms/event_loop.h"
+#include "app/forms/win_handle.h"
 #include "tests/gui/window_fixture.h"
 
 namespace gui_test {
@@ -45,7 +46,7 @@ TEST_F(AboutTest, ThePictureIsDrawnAtItsOwnSizeFromTheTopLeftCorner) {
     const auto file = about::LogoBitmapFile();
     ASSERT_EQ(file.size(), 11943990u);
     ::UpdateWindow(form().Window());
-    const WindowDc dc(form().Window());
+    const forms::WindowDc dc(form().Window());
     // A row through the logo, and the white strip on the right edge.
     int differing = 0, nonWhite = 0;
     for (int x = 0; x < 263; ++x) {

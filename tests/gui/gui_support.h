@@ -82,20 +82,6 @@ private:
     std::size_t size_ = 0;
 };
 
-// A window's DC, released on every way out of a test.
-class WindowDc {
-public:
-    explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
-    ~WindowDc() { ::ReleaseDC(window_, dc_); }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
 // Sets system colours for its life and puts the earlier ones back on every
 // way out of a test.
 class SystemColours {
