@@ -18,6 +18,7 @@ struct MessageBoxRequest {
     std::wstring prompt;
     unsigned style;
     std::wstring title;
+    friend bool operator==(const MessageBoxRequest&, const MessageBoxRequest&) = default;
 };
 
 // Shows the box and returns the button pressed (IDOK, IDCANCEL, ...). Without

@@ -30,10 +30,7 @@ TEST_F(Form1SolveTest, InfinitelyManySolutionsLeaveEarlierResultsWhateverTheAnsw
     for (const int answer : {IDYES, IDNO}) {
         MessageBoxRecorder boxes(answer);
         Click(L"Command1");
-        ASSERT_EQ(boxes.requests().size(), 1u);
-        EXPECT_EQ(boxes.requests()[0].prompt, L"有无数个解");
-        EXPECT_EQ(boxes.requests()[0].style, 68u);
-        EXPECT_EQ(boxes.requests()[0].title, L"提示");
+        EXPECT_EQ(boxes.requests(), (Requests{{L"有无数个解", 68u, L"提示"}}));
         EXPECT_EQ(Results(), earlier);
     }
 }
@@ -55,10 +52,7 @@ TEST_F(Form1SolveTest, AnInvalidBoxIsReportedAndGetsTheFocusWithEverythingKept) 
     TypeInto(L"Text4", L"abc");
     MessageBoxRecorder boxes;
     Click(L"Command1");
-    ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_EQ(boxes.requests()[0].prompt, L"请输入有效的数字。");
-    EXPECT_EQ(boxes.requests()[0].style, 48u);
-    EXPECT_EQ(boxes.requests()[0].title, L"提示");
+    EXPECT_EQ(boxes.requests(), (Requests{{L"请输入有效的数字。", 48u, L"提示"}}));
     EXPECT_EQ(::GetFocus(), control(L"Text4"));
     EXPECT_EQ(Selection(control(L"Text4")), std::pair(DWORD{0}, DWORD{3}));
     EXPECT_EQ(text(L"Text4"), L"abc");

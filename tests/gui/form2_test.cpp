@@ -168,10 +168,7 @@ TEST_F(QuadraticTest, MessagesLeaveTheEarlierRootsInPlace) {
         TypeEquation(c.a, c.b, c.c);
         MessageBoxRecorder boxes;
         Click(L"C1");
-        ASSERT_EQ(boxes.requests().size(), 1u);
-        EXPECT_EQ(boxes.requests()[0].prompt, c.prompt);
-        EXPECT_EQ(boxes.requests()[0].style, c.style);
-        EXPECT_EQ(boxes.requests()[0].title, L"Velmora");
+        EXPECT_EQ(boxes.requests(), (Requests{{c.prompt, c.style, L"Velmora"}}));
         EXPECT_EQ(Results(), earlier);
     }
 }
@@ -191,10 +188,7 @@ TEST_F(QuadraticTest, ValuesBeyondTheFixedPointRangeAreReported) {
         ::SetFocus(control(L"C1"));
         MessageBoxRecorder boxes;
         Click(L"C1");
-        ASSERT_EQ(boxes.requests().size(), 1u);
-        EXPECT_EQ(boxes.requests()[0].prompt, c.prompt);
-        EXPECT_EQ(boxes.requests()[0].style, 48u);
-        EXPECT_EQ(boxes.requests()[0].title, L"Velmora");
+        EXPECT_EQ(boxes.requests(), (Requests{{c.prompt, 48u, L"Velmora"}}));
         EXPECT_EQ(Results(), Texts{});
         if (c.focus) {
             EXPECT_EQ(::GetFocus(), control(c.focus));

@@ -6,6 +6,13 @@
 
 #include "app/forms/event_loop.h"
 
+namespace forms {
+void PrintTo(const MessageBoxRequest& request, std::ostream* out) {
+    *out << "{" << testing::PrintToString(request.prompt) << ", style " << request.style << ", "
+         << testing::PrintToString(request.title) << "}";
+}
+}  // namespace forms
+
 namespace gui_test {
 namespace {
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <functional>
 #include <span>
 #include <string>
@@ -15,7 +16,14 @@
 
 #include "app/forms/message_box.h"
 
+namespace forms {
+// For gtest: a failing comparison of recorded boxes shows each one.
+void PrintTo(const MessageBoxRequest& request, std::ostream* out);
+}  // namespace forms
+
 namespace gui_test {
+
+using Requests = std::vector<forms::MessageBoxRequest>;
 
 using namespace std::chrono_literals;
 

@@ -136,19 +136,13 @@ TEST_F(MenuTest, UsageBoxesShowTheirTextWithOkAndCancelUnderTheTitleHelp) {
     {
         MessageBoxRecorder boxes(IDCANCEL);
         Choose(Linear().Window(), 1, 0);
-        ASSERT_EQ(boxes.requests().size(), 1u);
-        EXPECT_EQ(boxes.requests()[0].prompt, linearUsage);
-        EXPECT_EQ(boxes.requests()[0].style, 1u);
-        EXPECT_EQ(boxes.requests()[0].title, L"帮助");
+        EXPECT_EQ(boxes.requests(), (Requests{{linearUsage, 1u, L"帮助"}}));
     }
     EXPECT_EQ(text(L"Text2"), L"7");
     Choose(Linear().Window(), 0, 1);
     MessageBoxRecorder boxes(IDOK);
     Choose(Quadratic().Window(), 1, 0);
-    ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_EQ(boxes.requests()[0].prompt, quadraticUsage);
-    EXPECT_EQ(boxes.requests()[0].style, 1u);
-    EXPECT_EQ(boxes.requests()[0].title, L"帮助");
+    EXPECT_EQ(boxes.requests(), (Requests{{quadraticUsage, 1u, L"帮助"}}));
 }
 
 TEST_F(MenuTest, AboutFromBothWindowsIsOneWindowThatStaysAcrossTheSwitch) {
